@@ -1,0 +1,386 @@
+#include "Attrappe.h"
+#include "Skript.h"
+#include "Uebung.h"
+
+#include <QtTest>
+
+namespace
+{
+
+// Stops the calling test as soon as a check inside a helper has failed.
+#define PRUEFEN(aufruf)                                                                            \
+    do {                                                                                           \
+        aufruf;                                                                                    \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
+using Elemente = std::set<Element>;
+
+const Elemente Aufgabenelemente = {
+    Element::Image1, Element::Label4, Element::Label2, Element::Lb3,   Element::Lb4,   Element::Lb5,
+    Element::Lb6,    Element::Edit1,  Element::Label1, Element::Edit2, Element::BtStop};
+
+std::string Text(const TAttrappe& f, Element e)
+{
+    return f.Text_lesen(e);
+}
+
+std::string Zahl(int32_t z)
+{
+    return std::to_string(z);
+}
+
+void Aufgabe_pruefen(const TAttrappe& f)
+{
+    Elemente erwartet = Aufgabenelemente;
+    if (Minuend >= 10)
+        erwartet.insert(Element::Panel1);
+    QCOMPARE(f.Sichtbar, erwartet);
+    QCOMPARE(f.Breite, 300);
+    QCOMPARE(f.Hoehe, 145);
+    QCOMPARE(QString::fromStdString(f.Bild),
+             QString("./bilder/%1_re.bmp").arg(Bildnummer, 2, 10, QChar('0')));
+    QCOMPARE(Text(f, Element::Label4), "Kleine Aufgabe!");
+    QCOMPARE(Text(f, Element::Label2), "Große Aufgabe!");
+    QCOMPARE(Text(f, Element::Lb3), Zahl(Minuend));
+    QCOMPARE(Text(f, Element::Lb4), "-");
+    QCOMPARE(Text(f, Element::Lb5), Zahl(Subtrahend));
+    QCOMPARE(Text(f, Element::Lb6), "=");
+    QCOMPARE(Text(f, Element::Edit1), "?");
+    QVERIFY(f.Markiert);
+    QCOMPARE(f.Fokus, Element::Edit1);
+    QCOMPARE(Text(f, Element::Edit2), Zahl(Anzahl_Richtige));
+    // The pair's invariants.
+    QVERIFY(Subtrahend >= 0 && Subtrahend <= Bildnummer && Bildnummer <= 10);
+    QCOMPARE(Minuend, Modus == 1 ? Bildnummer : Bildnummer + 10);
+}
+
+void Belohnung_pruefen(const TAttrappe& f, int anzahl, const std::string& bild)
+{
+    QCOMPARE(f.Sichtbar,
+             (Elemente{Element::Image1, Element::Label4, Element::Label2, Element::Label1,
+                       Element::Edit2, Element::BtStart, Element::BtStop}));
+    QCOMPARE(f.Breite, 400);
+    QCOMPARE(f.Hoehe, 220);
+    QCOMPARE(f.Bild, bild);
+    QCOMPARE(Text(f, Element::BtStart), "Weiter");
+    QCOMPARE(f.Fokus, Element::BtStart);
+    QCOMPARE(Anzahl_Richtige, anzahl);
+    QCOMPARE(Text(f, Element::Edit2), Zahl(anzahl));
+}
+
+void Ende_pruefen(const TAttrappe& f, const std::string& bild)
+{
+    QCOMPARE(f.Sichtbar, (Elemente{Element::Image1, Element::BtStart}));
+    QCOMPARE(f.Breite, 400);
+    QCOMPARE(f.Hoehe, 220);
+    QCOMPARE(f.Bild, bild);
+    QCOMPARE(Text(f, Element::BtStart), "Start");
+    QCOMPARE(f.Fokus, Element::BtStart);
+    QCOMPARE(Anzahl_Richtige, 0);
+}
+
+void Start_pruefen(const TAttrappe& f, const std::string& bild)
+{
+    QCOMPARE(f.Sichtbar, (Elemente{Element::Image1, Element::BtStart}));
+    QCOMPARE(f.Breite, 400);
+    QCOMPARE(f.Hoehe, 220);
+    QCOMPARE(f.Bild, bild);
+    QCOMPARE(Text(f, Element::BtStart), "Start");
+    QCOMPARE(Anzahl_Richtige, 0);
+}
+
+void Antworten(TAttrappe& f, const std::string& text)
+{
+    f.Tippen(text);
+    f.Eingabe_Zahl();
+}
+
+void Richtig(TAttrappe& f)
+{
+    Antworten(f, Zahl(Minuend - Subtrahend));
+}
+
+// Brings a fresh window to the problem `vorher` answers before a block ends.
+void Kurz_vor(TAttrappe& f, TSkript& skript, int anzahl)
+{
+    skript.Paar(6, 2);
+    f.BtStartClick();
+    Modus = 2;
+    Aufgabe_erzeugen(); // 16 - 2, the last member of its pair
+    Anzahl_Richtige = anzahl;
+}
+
+} // namespace
+
+class TestAblauf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Startwerte_setzen(); }
+
+    void Start_zeigt_kleine_Aufgabe();
+    void Falsche_Antwort_data();
+    void Falsche_Antwort();
+    void Richtige_Antwort_bringt_Partner_dann_neues_Paar();
+    void Zehnerblock_bei_Minuend_10();
+    void Ganze_Reihe();
+    void Stop_data();
+    void Stop();
+    void Aufgabenbild_fehlt();
+    void Belohnungsbild_fehlt_data();
+    void Belohnungsbild_fehlt();
+};
+
+void TestAblauf::Start_zeigt_kleine_Aufgabe()
+{
+    TSkript skript({7, 3});
+    TAttrappe f;
+    f.BtStartClick();
+    PRUEFEN(Aufgabe_pruefen(f));
+    QCOMPARE(Modus, 1);
+    QCOMPARE(f.Bild, "./bilder/07_re.bmp");
+    QCOMPARE(Text(f, Element::Lb3), "7");
+    QCOMPARE(Text(f, Element::Lb5), "3");
+    QCOMPARE(Text(f, Element::Edit2), "0");
+    QVERIFY(!f.Sichtbar.count(Element::Panel1));
+}
+
+void TestAblauf::Falsche_Antwort_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("eingabe");
+
+    QTest::newRow("empty box") << "" << -1;
+    QTest::newRow("-1") << "-1" << -1;
+    QTest::newRow("letters") << "vier" << -1;
+    QTest::newRow("?? left standing") << "??" << -1;
+    QTest::newRow("wrong number") << "5" << 5;
+    QTest::newRow("too large for 32 bits") << "4294967300" << -1;
+}
+
+void TestAblauf::Falsche_Antwort()
+{
+    QFETCH(QString, text);
+    QFETCH(int, eingabe);
+
+    TSkript skript({7, 3});
+    TAttrappe f;
+    f.BtStartClick();
+    const int ladungen = f.Ladungen;
+    Antworten(f, text.toStdString());
+
+    QCOMPARE(Eingabe, eingabe);
+    QCOMPARE(Text(f, Element::Edit1), "??");
+    QVERIFY(f.Markiert);
+    QCOMPARE(Anzahl_Richtige, 0);
+    QCOMPARE(Text(f, Element::Edit2), "0");
+    QCOMPARE(Minuend, 7);
+    QCOMPARE(Subtrahend, 3);
+    QCOMPARE(f.Ladungen, ladungen);
+    QCOMPARE(f.Sichtbar, Aufgabenelemente);
+
+    // The same problem is answered again, over the selected "??".
+    Antworten(f, "4");
+    QCOMPARE(Anzahl_Richtige, 1);
+}
+
+void TestAblauf::Richtige_Antwort_bringt_Partner_dann_neues_Paar()
+{
+    TSkript skript({7, 3, 8, 5});
+    TAttrappe f;
+    f.BtStartClick();
+
+    Antworten(f, "4");
+    PRUEFEN(Aufgabe_pruefen(f));
+    QCOMPARE(Eingabe, 4);
+    QCOMPARE(Modus, 2);
+    QCOMPARE(Text(f, Element::Lb3), "17");
+    QCOMPARE(Text(f, Element::Lb5), "3");
+    QCOMPARE(f.Bild, "./bilder/07_re.bmp");
+    QVERIFY(f.Sichtbar.count(Element::Panel1));
+    QCOMPARE(Text(f, Element::Edit2), "1");
+    QCOMPARE(f.Farbe, clBlack);
+
+    Antworten(f, "14");
+    PRUEFEN(Aufgabe_pruefen(f));
+    QCOMPARE(Modus, 1);
+    QCOMPARE(Text(f, Element::Lb3), "8");
+    QCOMPARE(Text(f, Element::Lb5), "5");
+    QCOMPARE(f.Bild, "./bilder/08_re.bmp");
+    QVERIFY(!f.Sichtbar.count(Element::Panel1));
+    QCOMPARE(Text(f, Element::Edit2), "2");
+    QCOMPARE(skript.Zuviel, 0);
+}
+
+void TestAblauf::Zehnerblock_bei_Minuend_10()
+{
+    TSkript skript({10, 4});
+    TAttrappe f;
+    f.BtStartClick();
+    PRUEFEN(Aufgabe_pruefen(f));
+    QCOMPARE(f.Bild, "./bilder/10_re.bmp");
+    QVERIFY(f.Sichtbar.count(Element::Panel1));
+
+    Antworten(f, "6");
+    PRUEFEN(Aufgabe_pruefen(f));
+    QCOMPARE(Text(f, Element::Lb3), "20");
+    QVERIFY(f.Sichtbar.count(Element::Panel1));
+}
+
+void TestAblauf::Ganze_Reihe()
+{
+    const std::map<int, std::string> belohnung = {{10, "./bilder/bilder_richtige_05.bmp"},
+                                                  {20, "./bilder/bilder_richtige_10.bmp"},
+                                                  {30, "./bilder/bilder_richtige_15.bmp"},
+                                                  {40, "./bilder/bilder_richtige_20.bmp"}};
+    TAttrappe f;
+    f.BtStartClick();
+    PRUEFEN(Aufgabe_pruefen(f));
+
+    for (int richtig = 1; richtig <= 50; ++richtig) {
+        if (richtig % 3 == 0) {
+            Antworten(f, Zahl(Minuend - Subtrahend + 1));
+            QCOMPARE(Text(f, Element::Edit1), "??");
+            QCOMPARE(Anzahl_Richtige, richtig - 1);
+            Antworten(f, "x");
+            QCOMPARE(Anzahl_Richtige, richtig - 1);
+        }
+        const int32_t modus = Modus, bild = Bildnummer, minuend = Minuend, subtrahend = Subtrahend;
+        Richtig(f);
+
+        if (richtig == 50) {
+            PRUEFEN(Ende_pruefen(f, "./bilder/bilder_richtige_25.bmp"));
+        } else if (richtig % 10 == 0) {
+            QCOMPARE(modus, 2); // every block ends on a big partner
+            PRUEFEN(Belohnung_pruefen(f, richtig, belohnung.at(richtig)));
+            f.BtStartClick();
+            PRUEFEN(Aufgabe_pruefen(f));
+            QCOMPARE(Modus, 1);
+            QCOMPARE(Text(f, Element::Edit2), Zahl(richtig));
+        } else {
+            PRUEFEN(Aufgabe_pruefen(f));
+            QCOMPARE(Anzahl_Richtige, richtig);
+            if (modus == 1) {
+                QCOMPARE(Modus, 2);
+                QCOMPARE(Bildnummer, bild);
+                QCOMPARE(Minuend, minuend + 10);
+                QCOMPARE(Subtrahend, subtrahend);
+            } else {
+                QCOMPARE(Modus, 1);
+            }
+        }
+    }
+
+    // The next series starts from 0.
+    f.BtStartClick();
+    PRUEFEN(Aufgabe_pruefen(f));
+    QCOMPARE(Text(f, Element::Edit2), "0");
+}
+
+void TestAblauf::Stop_data()
+{
+    QTest::addColumn<int>("richtige");
+    QTest::addColumn<bool>("startbild_kaputt");
+
+    QTest::newRow("from a problem") << 3 << false;
+    QTest::newRow("from a reward screen") << 10 << false;
+    QTest::newRow("from a problem, start picture broken") << 3 << true;
+}
+
+void TestAblauf::Stop()
+{
+    QFETCH(int, richtige);
+    QFETCH(bool, startbild_kaputt);
+
+    TAttrappe f;
+    f.BtStartClick();
+    while (Anzahl_Richtige < richtige)
+        Richtig(f);
+    if (startbild_kaputt)
+        f.Kaputt.insert(Bild_Start);
+
+    if (startbild_kaputt) {
+        QVERIFY_THROWS_EXCEPTION(EBildFehler, f.BtStopClick());
+        PRUEFEN(Start_pruefen(f, ""));
+    } else {
+        f.BtStopClick();
+        PRUEFEN(Start_pruefen(f, "./bilder/bild_start_Morvelin.bmp"));
+    }
+
+    f.BtStartClick();
+    PRUEFEN(Aufgabe_pruefen(f));
+    QCOMPARE(Text(f, Element::Edit2), "0");
+}
+
+void TestAblauf::Aufgabenbild_fehlt()
+{
+    TSkript skript({7, 3});
+    TAttrappe f;
+    f.Kaputt = {"./bilder/07_re.bmp"};
+
+    try {
+        f.BtStartClick();
+        QFAIL("no error for a broken picture");
+    } catch (const EBildFehler& fehler) {
+        QCOMPARE(fehler.what(), "Bitmap ist ungültig");
+    }
+    // The screen shows the problem that is checked, without a stale picture.
+    QCOMPARE(f.Bild, "");
+    QCOMPARE(Text(f, Element::Lb3), "7");
+    QCOMPARE(Text(f, Element::Lb5), "3");
+    QCOMPARE(Text(f, Element::Edit1), "?");
+    QVERIFY(f.Markiert);
+    QCOMPARE(Text(f, Element::Edit2), "0");
+
+    // The answer to what is shown counts; the partner's load fails the same way.
+    f.Tippen("4");
+    QVERIFY_THROWS_EXCEPTION(EBildFehler, f.Eingabe_Zahl());
+    QCOMPARE(Anzahl_Richtige, 1);
+    QCOMPARE(Text(f, Element::Lb3), "17");
+    QCOMPARE(Text(f, Element::Edit1), "?");
+    QCOMPARE(f.Farbe, clBlack);
+    QVERIFY(f.Sichtbar.count(Element::Panel1));
+
+    // Once the picture is back, nothing of the failure lingers.
+    f.Kaputt.clear();
+    Antworten(f, "14");
+    QCOMPARE(Anzahl_Richtige, 2);
+}
+
+void TestAblauf::Belohnungsbild_fehlt_data()
+{
+    QTest::addColumn<int>("vorher");
+    QTest::addColumn<QString>("bild");
+
+    QTest::newRow("reward after 10") << 9 << "./bilder/bilder_richtige_05.bmp";
+    QTest::newRow("series end after 50") << 49 << "./bilder/bilder_richtige_25.bmp";
+}
+
+void TestAblauf::Belohnungsbild_fehlt()
+{
+    QFETCH(int, vorher);
+    QFETCH(QString, bild);
+
+    TSkript skript({});
+    TAttrappe f;
+    Kurz_vor(f, skript, vorher);
+    f.Kaputt = {bild.toStdString()};
+    f.Tippen("14");
+    QVERIFY_THROWS_EXCEPTION(EBildFehler, f.Eingabe_Zahl());
+
+    if (vorher == 49) {
+        PRUEFEN(Ende_pruefen(f, ""));
+    } else {
+        PRUEFEN(Belohnung_pruefen(f, 10, ""));
+    }
+    f.Kaputt.clear();
+    f.BtStartClick();
+    PRUEFEN(Aufgabe_pruefen(f));
+    QCOMPARE(Anzahl_Richtige, vorher == 49 ? 0 : 10);
+}
+
+QTEST_APPLESS_MAIN(TestAblauf)
+#include "test_ablauf.moc"

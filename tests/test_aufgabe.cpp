@@ -1,0 +1,171 @@
+#include "Skript.h"
+#include "Uebung.h"
+#include "Zahl.h"
+#include "Zufall.h"
+
+#include <QtTest>
+
+using Zahlen = std::vector<int32_t>;
+Q_DECLARE_METATYPE(Zahlen)
+
+class TestAufgabe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void Paar_data();
+    void Paar();
+    void Anderer_Modus_aendert_nichts();
+    void Random_gleichverteilt();
+    void Randomize_streut();
+    void StrToInt_liest_data();
+    void StrToInt_liest();
+};
+
+void TestAufgabe::Paar_data()
+{
+    QTest::addColumn<Zahlen>("ziehungen");
+    QTest::addColumn<Zahlen>("bereiche");
+    QTest::addColumn<int>("bild");
+    QTest::addColumn<int>("subtrahend");
+
+    QTest::newRow("7 - 3, no second draw") << Zahlen{7, 3} << Zahlen{11, 8} << 7 << 3;
+    QTest::newRow("0 - 0: both picture draws 0")
+        << Zahlen{0, 0, 0, 0} << Zahlen{11, 11, 1, 1} << 0 << 0;
+    QTest::newRow("picture 0 redrawn to 5") << Zahlen{0, 5, 2} << Zahlen{11, 11, 6} << 5 << 2;
+    QTest::newRow("1 - 0: minuend 1 always redraws")
+        << Zahlen{1, 1, 0} << Zahlen{11, 2, 2} << 1 << 0;
+    QTest::newRow("1 - 1: second trivial draw stands")
+        << Zahlen{1, 0, 1} << Zahlen{11, 2, 2} << 1 << 1;
+    QTest::newRow("10 - 4") << Zahlen{10, 4} << Zahlen{11, 11} << 10 << 4;
+    QTest::newRow("7 - 7: second draw stands") << Zahlen{7, 7, 7} << Zahlen{11, 8, 8} << 7 << 7;
+    QTest::newRow("7 - 0 redrawn to 7 - 2") << Zahlen{7, 0, 2} << Zahlen{11, 8, 8} << 7 << 2;
+}
+
+void TestAufgabe::Paar()
+{
+    QFETCH(Zahlen, ziehungen);
+    QFETCH(Zahlen, bereiche);
+    QFETCH(int, bild);
+    QFETCH(int, subtrahend);
+
+    TSkript skript({ziehungen.begin(), ziehungen.end()});
+    Modus = 1;
+    Aufgabe_erzeugen();
+    QCOMPARE(skript.Bereiche, bereiche);
+    QCOMPARE(skript.Zuviel, 0);
+    QCOMPARE(Bildnummer, bild);
+    QCOMPARE(Minuend, bild);
+    QCOMPARE(Subtrahend, subtrahend);
+
+    Modus = 2;
+    Aufgabe_erzeugen();
+    QCOMPARE(skript.Bereiche.size(), bereiche.size()); // the partner draws nothing
+    QCOMPARE(Bildnummer, bild);
+    QCOMPARE(Minuend, bild + 10);
+    QCOMPARE(Subtrahend, subtrahend);
+    QVERIFY(Minuend - Subtrahend >= 0);
+}
+
+void TestAufgabe::Anderer_Modus_aendert_nichts()
+{
+    TSkript skript({});
+    Bildnummer = 4;
+    Minuend = 14;
+    Subtrahend = 2;
+    for (int32_t modus : {0, 3, -1}) {
+        Modus = modus;
+        Aufgabe_erzeugen();
+        QCOMPARE(Bildnummer, 4);
+        QCOMPARE(Minuend, 14);
+        QCOMPARE(Subtrahend, 2);
+    }
+    QVERIFY(skript.Bereiche.empty());
+}
+
+void TestAufgabe::Random_gleichverteilt()
+{
+    // Unseeded, the generator starts from a fixed seed, so this is repeatable.
+    constexpr int n = 11;
+    constexpr int runden = 110000;
+    std::vector<int> haeufigkeit(n);
+    for (int i = 0; i < runden; ++i) {
+        const int32_t z = Random(n);
+        QVERIFY(z >= 0 && z < n);
+        ++haeufigkeit[z];
+    }
+    for (int h : haeufigkeit)
+        QVERIFY2(h > 9500 && h < 10500, qPrintable(QString::number(h)));
+    QCOMPARE(Random(1), 0);
+}
+
+void TestAufgabe::Randomize_streut()
+{
+    // Two seedings from the clock give different sequences.
+    auto folge = [] {
+        Randomize();
+        std::vector<int32_t> f;
+        for (int i = 0; i < 20; ++i)
+            f.push_back(Random(1000));
+        return f;
+    };
+    const auto erste = folge();
+    QTest::qWait(2);
+    QVERIFY(folge() != erste);
+}
+
+void TestAufgabe::StrToInt_liest_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("gueltig");
+    QTest::addColumn<int>("wert");
+
+    QTest::newRow("14") << "14" << true << 14;
+    QTest::newRow("0") << "0" << true << 0;
+    QTest::newRow("-1") << "-1" << true << -1;
+    QTest::newRow("-0") << "-0" << true << 0;
+    QTest::newRow("leading zeros 007") << "007" << true << 7;
+    QTest::newRow("spaces around ' 14 '") << " 14 " << true << 14;
+    QTest::newRow("tab before") << "\t3" << true << 3;
+    QTest::newRow("INT32_MAX") << "2147483647" << true << 2147483647;
+    QTest::newRow("INT32_MIN") << "-2147483648" << true << int(INT32_MIN);
+    QTest::newRow("INT32_MAX + 1") << "2147483648" << false << 0;
+    QTest::newRow("INT32_MIN - 1") << "-2147483649" << false << 0;
+    QTest::newRow("twenty digits") << "99999999999999999999" << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("only spaces") << "  " << false << 0;
+    QTest::newRow("?") << "?" << false << 0;
+    QTest::newRow("??") << "??" << false << 0;
+    QTest::newRow("? left before digits") << "?14" << false << 0;
+    QTest::newRow("letters") << "abc" << false << 0;
+    QTest::newRow("digits then letter") << "14a" << false << 0;
+    QTest::newRow("space inside") << "1 4" << false << 0;
+    QTest::newRow("plus sign not taken") << "+14" << false << 0;
+    QTest::newRow("lone minus") << "-" << false << 0;
+    QTest::newRow("double minus") << "--1" << false << 0;
+    QTest::newRow("hex") << "0x10" << false << 0;
+    QTest::newRow("exponent") << "1e1" << false << 0;
+    QTest::newRow("decimal comma") << "1,5" << false << 0;
+    QTest::newRow("fullwidth digits") << QString::fromUtf8("１４") << false << 0;
+    QTest::newRow("embedded NUL") << QString::fromLatin1("1\0"
+                                                         "4",
+                                                         3)
+                                  << false << 0;
+}
+
+void TestAufgabe::StrToInt_liest()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, gueltig);
+    QFETCH(int, wert);
+
+    const std::string utf8 = text.toStdString();
+    if (gueltig) {
+        QCOMPARE(StrToInt(utf8), wert);
+    } else {
+        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToInt(utf8));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestAufgabe)
+#include "test_aufgabe.moc"
