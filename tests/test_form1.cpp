@@ -1,0 +1,443 @@
+#include "Fenster.h"
+#include "Uebung.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+
+namespace
+{
+
+#define PRUEFEN(aufruf)                                                                            \
+    do {                                                                                           \
+        aufruf;                                                                                    \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
+QStringList Sichtbare(const TForm1& form)
+{
+    QStringList namen;
+    for (const QWidget* w : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            namen << w->objectName();
+    namen.sort();
+    return namen;
+}
+
+QStringList Namen(std::initializer_list<const char*> liste)
+{
+    QStringList namen;
+    for (const char* n : liste)
+        namen << QString::fromLatin1(n);
+    namen.sort();
+    return namen;
+}
+
+QString Text(const TFenster& f, const char* name)
+{
+    QWidget* w = f.Teil(name);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* knopf = qobject_cast<QPushButton*>(w))
+        return knopf->text();
+    return qobject_cast<QLabel*>(w)->text();
+}
+
+// Types into whatever has the focus, as a learner at the keyboard does.
+void Tippen(const QString& text)
+{
+    QWidget* fokus = QApplication::focusWidget();
+    QVERIFY(fokus);
+    QCOMPARE(fokus->objectName(), QStringLiteral("Edit1"));
+    QTest::keyClicks(fokus, text);
+    QTest::keyClick(fokus, Qt::Key_Return);
+}
+
+void Enter_auf_Start(const TFenster& f)
+{
+    QWidget* fokus = QApplication::focusWidget();
+    QVERIFY(fokus);
+    QCOMPARE(fokus->objectName(), QStringLiteral("BtStart"));
+    QTest::keyClick(fokus, Qt::Key_Return);
+    QVERIFY(f.Teil("Edit1")->hasFocus());
+}
+
+// The problem the learner sees, answered from what is on the screen.
+int Angezeigte_Loesung(const TFenster& f)
+{
+    return Text(f, "Lb3").toInt() - Text(f, "Lb5").toInt();
+}
+
+void Aufgabe_pruefen(const TFenster& f, int richtige)
+{
+    QStringList erwartet = Namen({"Image1", "Label4", "Label2", "Lb3", "Lb4", "Lb5", "Lb6", "Edit1",
+                                  "Label1", "Edit2", "BtStop", "Label3"});
+    if (Text(f, "Lb3").toInt() >= 10)
+        erwartet = Namen({"Image1", "Label4", "Label2", "Lb3", "Lb4", "Lb5", "Lb6", "Edit1",
+                          "Label1", "Edit2", "BtStop", "Label3", "Panel1"});
+    QCOMPARE(Sichtbare(*f.Form1), erwartet);
+    QCOMPARE(Text(f, "Lb3"), QString::number(Minuend));
+    QCOMPARE(Text(f, "Lb5"), QString::number(Subtrahend));
+    QCOMPARE(Text(f, "Edit2"), QString::number(richtige));
+    auto* edit1 = f.Teil<QLineEdit>("Edit1");
+    QCOMPARE(edit1->text(), QStringLiteral("?"));
+    QCOMPARE(edit1->selectedText(), QStringLiteral("?"));
+    QVERIFY(edit1->hasFocus());
+    auto* bild = f.Teil<QLabel>("Image1");
+    QCOMPARE(bild->size(), QSize(300, 145));
+    QVERIFY(!bild->pixmap().isNull());
+}
+
+} // namespace
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Schriften_ersetzen(); }
+
+    void Startbildschirm();
+    void Elemente_data();
+    void Elemente();
+    void Reihe_mit_Tasten();
+    void Andere_Tasten_bearbeiten_nur();
+    void Stop_vom_Belohnungsbildschirm();
+    void Lizenzfenster();
+    void Bild_fehlerhaft_data();
+    void Bild_fehlerhaft();
+    void Startbild_fehlt();
+    void Bild_zentriert_und_beschnitten();
+    void Hand_ueber_Lizenzzeile();
+};
+
+void TestForm1::Startbildschirm()
+{
+    TFenster f;
+    TForm1& form = f.Oeffnen();
+    QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form.windowTitle(), QStringLiteral(" Morvelin"));
+    QCOMPARE(Sichtbare(form), Namen({"Image1", "BtStart", "Label3"}));
+    QCOMPARE(Text(f, "BtStart"), QStringLiteral("Start"));
+    QCOMPARE(f.Teil<QLabel>("Image1")->pixmap().size(), QSize(400, 220));
+    QCOMPARE(f.Meldungen, QStringList());
+    QCOMPARE(Modus, 1);
+    QCOMPARE(Anzahl_Richtige, 0);
+    QVERIFY(FormLizenz && !FormLizenz->isVisible());
+}
+
+void TestForm1::Elemente_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("ort"); // labels: width and height 0, they size to their text
+    QTest::addColumn<QString>("schrift");
+    QTest::addColumn<int>("pixel");
+    QTest::addColumn<bool>("fett");
+
+    QTest::newRow("Image1") << "Image1" << QRect(304, 80, 400, 220) << "MS Sans Serif" << 11
+                            << false;
+    QTest::newRow("Label4") << "Label4" << QRect(368, 16, 0, 0) << "MS Sans Serif" << 19 << false;
+    QTest::newRow("Label2") << "Label2" << QRect(368, 48, 0, 0) << "MS Sans Serif" << 19 << false;
+    QTest::newRow("Panel1") << "Panel1" << QRect(45, 100, 270, 105) << "MS Sans Serif" << 11
+                            << false;
+    QTest::newRow("Lb3") << "Lb3" << QRect(416, 240, 0, 0) << "LA8" << 64 << true;
+    QTest::newRow("Lb4") << "Lb4" << QRect(536, 240, 0, 0) << "LA8" << 64 << true;
+    QTest::newRow("Lb5") << "Lb5" << QRect(608, 240, 0, 0) << "LA8" << 64 << true;
+    QTest::newRow("Lb6") << "Lb6" << QRect(720, 240, 0, 0) << "LA8" << 64 << true;
+    QTest::newRow("Edit1") << "Edit1" << QRect(776, 248, 81, 60) << "LA8" << 40 << true;
+    QTest::newRow("Label1") << "Label1" << QRect(480, 336, 0, 0) << "MS Sans Serif" << 19 << false;
+    QTest::newRow("Edit2") << "Edit2" << QRect(480, 360, 33, 24) << "MS Sans Serif" << 13 << false;
+    QTest::newRow("BtStart") << "BtStart" << QRect(336, 344, 75, 25) << "MS Sans Serif" << 13
+                             << true;
+    QTest::newRow("BtStop") << "BtStop" << QRect(584, 344, 75, 25) << "MS Sans Serif" << 13 << true;
+    QTest::newRow("Label3") << "Label3" << QRect(328, 416, 0, 0) << "MS Sans Serif" << 11 << false;
+}
+
+void TestForm1::Elemente()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, ort);
+    QFETCH(QString, schrift);
+    QFETCH(int, pixel);
+    QFETCH(bool, fett);
+
+    TFenster f;
+    TForm1& form = f.Oeffnen();
+    QWidget* w = form.findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(w->pos(), ort.topLeft());
+    if (auto* label = qobject_cast<QLabel*>(w); label && ort.width() == 0) {
+        QCOMPARE(w->size(), label->sizeHint());
+    } else {
+        QCOMPARE(w->size(), ort.size());
+    }
+    QVERIFY(form.rect().contains(w->geometry()));
+    QCOMPARE(w->font().family(), schrift);
+    QCOMPARE(w->font().pixelSize(), pixel);
+    QCOMPARE(w->font().bold(), fett);
+}
+
+void TestForm1::Reihe_mit_Tasten()
+{
+    TFenster f;
+    f.Oeffnen();
+    QTest::mouseClick(f.Teil("BtStart"), Qt::LeftButton);
+    PRUEFEN(Aufgabe_pruefen(f, 0));
+
+    int falsche = 0;
+    for (int richtig = 1; richtig <= 50; ++richtig) {
+        if (richtig % 4 == 1) {
+            // A wrong number, letters and an empty box: "??", selected, nothing counted.
+            for (const QString& falsch :
+                 {QString::number(Angezeigte_Loesung(f) + 1), QStringLiteral("elf"), QString()}) {
+                if (falsch.isEmpty())
+                    f.Teil<QLineEdit>("Edit1")->clear();
+                PRUEFEN(Tippen(falsch));
+                QCOMPARE(Text(f, "Edit1"), QStringLiteral("??"));
+                QCOMPARE(f.Teil<QLineEdit>("Edit1")->selectedText(), QStringLiteral("??"));
+                QCOMPARE(Text(f, "Edit2"), QString::number(richtig - 1));
+                ++falsche;
+            }
+        }
+        PRUEFEN(Tippen(QString::number(Angezeigte_Loesung(f))));
+
+        if (richtig % 10 != 0) {
+            PRUEFEN(Aufgabe_pruefen(f, richtig));
+            continue;
+        }
+        QCOMPARE(f.Teil<QLabel>("Image1")->size(), QSize(400, 220));
+        if (richtig < 50) {
+            QCOMPARE(Sichtbare(*f.Form1), Namen({"Image1", "Label4", "Label2", "Label1", "Edit2",
+                                                 "BtStart", "BtStop", "Label3"}));
+            QCOMPARE(Text(f, "BtStart"), QStringLiteral("Weiter"));
+            QCOMPARE(Text(f, "Edit2"), QString::number(richtig));
+            PRUEFEN(Enter_auf_Start(f));
+            PRUEFEN(Aufgabe_pruefen(f, richtig));
+        } else {
+            QCOMPARE(Sichtbare(*f.Form1), Namen({"Image1", "BtStart", "Label3"}));
+            QCOMPARE(Text(f, "BtStart"), QStringLiteral("Start"));
+            PRUEFEN(Enter_auf_Start(f));
+            PRUEFEN(Aufgabe_pruefen(f, 0));
+        }
+    }
+    QCOMPARE(falsche, 39);
+    QCOMPARE(f.Meldungen, QStringList());
+}
+
+void TestForm1::Andere_Tasten_bearbeiten_nur()
+{
+    TFenster f;
+    f.Oeffnen();
+    QTest::mouseClick(f.Teil("BtStart"), Qt::LeftButton);
+    auto* edit1 = f.Teil<QLineEdit>("Edit1");
+    QTest::keyClicks(edit1, QStringLiteral("1a+"));
+    QTest::keyClick(edit1, Qt::Key_Backspace);
+    QCOMPARE(edit1->text(), QStringLiteral("1a"));
+    QCOMPARE(Text(f, "Edit2"), QStringLiteral("0"));
+    // The keypad's Enter checks as well, and still reaches the edit box.
+    QSignalSpy enter(edit1, &QLineEdit::returnPressed);
+    QTest::keyClick(edit1, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(edit1->text(), QStringLiteral("??"));
+    QCOMPARE(enter.count(), 1);
+}
+
+void TestForm1::Stop_vom_Belohnungsbildschirm()
+{
+    TFenster f;
+    f.Oeffnen();
+    QTest::mouseClick(f.Teil("BtStart"), Qt::LeftButton);
+    for (int i = 0; i < 10; ++i)
+        PRUEFEN(Tippen(QString::number(Angezeigte_Loesung(f))));
+    QCOMPARE(Text(f, "BtStart"), QStringLiteral("Weiter"));
+
+    QTest::mouseClick(f.Teil("BtStop"), Qt::LeftButton);
+    QCOMPARE(Sichtbare(*f.Form1), Namen({"Image1", "BtStart", "Label3"}));
+    QCOMPARE(Text(f, "BtStart"), QStringLiteral("Start"));
+    QCOMPARE(f.Teil<QLabel>("Image1")->size(), QSize(400, 220));
+    QCOMPARE(Anzahl_Richtige, 0);
+
+    QTest::mouseClick(f.Teil("BtStart"), Qt::LeftButton);
+    PRUEFEN(Aufgabe_pruefen(f, 0));
+}
+
+void TestForm1::Lizenzfenster()
+{
+    TFenster f;
+    f.Oeffnen();
+    QTest::mouseClick(f.Teil("BtStart"), Qt::LeftButton);
+    QTest::keyClicks(f.Teil("Edit1"), QStringLiteral("12"));
+    const QString lb3 = Text(f, "Lb3");
+    QWidget* label3 = f.Teil("Label3");
+    QCOMPARE(label3->toolTip(), QStringLiteral("Klicken zum Anzeigen der Lizenzbedingungen"));
+
+    auto* memo = f.Lizenz->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    auto* schliessen = f.Lizenz->findChild<QPushButton*>(QStringLiteral("BtClose"));
+    QVERIFY(memo && schliessen);
+    QCOMPARE(f.Lizenz->objectName(), QStringLiteral("FormLizenz"));
+    QCOMPARE(f.Lizenz->windowTitle(), QStringLiteral("Lizenzbedingungen"));
+    QCOMPARE(schliessen->text(), QStringLiteral("Schließen"));
+    QCOMPARE(memo->geometry(), QRect(8, 8, 393, 233));
+    QCOMPARE(schliessen->geometry(), QRect(328, 248, 75, 25));
+    QVERIFY(f.Lizenz->rect().contains(schliessen->geometry()));
+    const QStringList zeilen = memo->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(zeilen.size(), 17);
+    QCOMPARE(zeilen[0], QStringLiteral("Lizenz"));
+    QCOMPARE(zeilen[1], QStringLiteral("----------"));
+    QCOMPARE(zeilen[8],
+             QStringLiteral(
+                 "Dieses Programm ist entstanden, um als Hilfe zum Rechnenlernen zu dienen. "));
+    for (int leer : {4, 7, 10, 12, 13})
+        QVERIFY2(zeilen[leer].isEmpty(), qPrintable(QString::number(leer + 1)));
+
+    // While the modal window is open: type into it, then close it by its button.
+    bool war_modal = false;
+    QTimer::singleShot(0, this, [&] {
+        war_modal = f.Lizenz->isVisible() && QApplication::activeModalWidget() == f.Lizenz.get();
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, QStringLiteral(" Notiz"));
+        QTest::mouseClick(schliessen, Qt::LeftButton);
+    });
+    QTest::mouseClick(label3, Qt::LeftButton);
+    QVERIFY(war_modal);
+    QVERIFY(!f.Lizenz->isVisible());
+
+    // The problem behind it is as it was.
+    QCOMPARE(Text(f, "Edit1"), QStringLiteral("12"));
+    QCOMPARE(Text(f, "Lb3"), lb3);
+    QCOMPARE(Text(f, "Edit2"), QStringLiteral("0"));
+
+    // Opened again: the typed text is still there; the title bar's close does the same.
+    QString beim_zweiten_mal;
+    QTimer::singleShot(0, this, [&] {
+        beim_zweiten_mal = memo->toPlainText();
+        f.Lizenz->close();
+    });
+    QTest::mouseClick(label3, Qt::LeftButton);
+    QVERIFY(beim_zweiten_mal.endsWith(QStringLiteral("info@morvelin.example Notiz")));
+    QVERIFY(!f.Lizenz->isVisible());
+    QCOMPARE(Text(f, "Edit1"), QStringLiteral("12"));
+    QCOMPARE(f.Meldungen, QStringList());
+}
+
+void TestForm1::Bild_fehlerhaft_data()
+{
+    QTest::addColumn<QByteArray>("inhalt"); // empty: the file is missing
+    QTest::addColumn<QString>("meldung");   // %1: the file's full path
+
+    const QString fehlt = QStringLiteral("Datei %1 kann nicht geöffnet werden. ") +
+                          QString::fromLocal8Bit(std::strerror(ENOENT));
+    QByteArray png;
+    {
+        QBuffer puffer(&png);
+        puffer.open(QIODevice::WriteOnly);
+        QImage(20, 20, QImage::Format_RGB32).save(&puffer, "PNG");
+    }
+    QTest::newRow("missing") << QByteArray() << fehlt;
+    QTest::newRow("a PNG under the name") << png << "Bitmap ist ungültig";
+    QTest::newRow("garbage") << QByteArray("no picture at all") << "Bitmap ist ungültig";
+}
+
+void TestForm1::Bild_fehlerhaft()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, meldung);
+
+    TFenster f;
+    f.Oeffnen();
+    // Every problem picture is broken, so whichever the draw gives fails.
+    for (int n = 0; n <= 10; ++n) {
+        const QString pfad = f.Bild(QStringLiteral("%1_re.bmp").arg(n, 2, 10, QChar('0')));
+        QFile::remove(pfad);
+        if (!inhalt.isEmpty()) {
+            QFile datei(pfad);
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            datei.write(inhalt);
+        }
+    }
+
+    QTest::mouseClick(f.Teil("BtStart"), Qt::LeftButton);
+    QCOMPARE(f.Meldungen.size(), 1);
+    const QString datei = f.Bild(QStringLiteral("%1_re.bmp").arg(Bildnummer, 2, 10, QChar('0')));
+    QCOMPARE(f.Meldungen[0], meldung.contains(QLatin1String("%1")) ? meldung.arg(datei) : meldung);
+    // The screen shows the problem that is checked, and no stale picture.
+    QVERIFY(f.Teil<QLabel>("Image1")->pixmap().isNull());
+    QCOMPARE(Text(f, "Lb3"), QString::number(Minuend));
+    QCOMPARE(Text(f, "Lb5"), QString::number(Subtrahend));
+    QVERIFY(f.Teil("Edit1")->hasFocus());
+
+    // The learner's right answer to what is shown counts.
+    PRUEFEN(Tippen(QString::number(Angezeigte_Loesung(f))));
+    QCOMPARE(Text(f, "Edit2"), QStringLiteral("1"));
+    QCOMPARE(f.Meldungen.size(), 2);
+    QCOMPARE(Text(f, "Lb3"), QString::number(Minuend));
+}
+
+void TestForm1::Startbild_fehlt()
+{
+    TFenster f;
+    QVERIFY(QFile::remove(f.Bild(QStringLiteral("bild_start_Morvelin.bmp"))));
+    TForm1& form = f.Oeffnen();
+    QCOMPARE(f.Meldungen, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
+                                          .arg(f.Bild(QStringLiteral("bild_start_Morvelin.bmp")),
+                                               QString::fromLocal8Bit(std::strerror(ENOENT)))});
+    QCOMPARE(form.windowTitle(), QStringLiteral(" Morvelin"));
+    QVERIFY(form.isVisible());
+    QTest::mouseClick(f.Teil("BtStart"), Qt::LeftButton);
+    PRUEFEN(Aufgabe_pruefen(f, 0));
+    PRUEFEN(Tippen(QString::number(Angezeigte_Loesung(f))));
+    QCOMPARE(Text(f, "Edit2"), QStringLiteral("1"));
+    QCOMPARE(f.Meldungen.size(), 1);
+}
+
+void TestForm1::Bild_zentriert_und_beschnitten()
+{
+    TFenster f;
+    TForm1& form = f.Oeffnen();
+    auto* image1 = f.Teil<QLabel>("Image1");
+
+    // A picture larger than the box: centred, unscaled, its middle part shown.
+    QImage gross(500, 300, QImage::Format_RGB32);
+    for (int y = 0; y < gross.height(); ++y)
+        for (int x = 0; x < gross.width(); ++x)
+            gross.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 100 + (y / 256) * 50));
+    QVERIFY(gross.save(f.Bild(QStringLiteral("gross.bmp")), "BMP"));
+    form.Bild_laden("./bilder/gross.bmp");
+    QImage gezeigt = image1->grab().toImage();
+    QCOMPARE(gezeigt.size(), QSize(400, 220));
+    QCOMPARE(gezeigt.pixel(0, 0), gross.pixel(50, 40));
+    QCOMPARE(gezeigt.pixel(399, 219), gross.pixel(449, 259));
+
+    // A smaller one: centred with the window's background around it.
+    QImage klein(100, 60, QImage::Format_RGB32);
+    klein.fill(Qt::blue);
+    QVERIFY(klein.save(f.Bild(QStringLiteral("klein.bmp")), "BMP"));
+    form.Bild_laden("./bilder/klein.bmp");
+    gezeigt = image1->grab().toImage();
+    QCOMPARE(QColor(gezeigt.pixel(200, 110)), QColor(Qt::blue));
+    QCOMPARE(QColor(gezeigt.pixel(150, 80)), QColor(Qt::blue));
+    QCOMPARE(QColor(gezeigt.pixel(149, 79)), form.palette().color(QPalette::Window));
+    QCOMPARE(QColor(gezeigt.pixel(5, 5)), form.palette().color(QPalette::Window));
+
+    // Shrinking the box keeps its top-left corner.
+    form.Bildgroesse(300, 145);
+    QCOMPARE(image1->geometry(), QRect(304, 80, 300, 145));
+}
+
+void TestForm1::Hand_ueber_Lizenzzeile()
+{
+    TFenster f;
+    f.Oeffnen();
+    QWidget* label3 = f.Teil("Label3");
+    QTest::mouseMove(label3, QPoint(10, 5));
+    QTRY_COMPARE(label3->cursor().shape(), Qt::PointingHandCursor);
+}
+
+QTEST_MAIN(TestForm1)
+#include "test_form1.moc"

@@ -1,0 +1,209 @@
+// Draws the program's pictures and writes them as 24-bit Windows bitmaps into
+// the folder given as the only argument.
+//
+// Problem pictures show their number as a ten-frame: two rows of five fields,
+// filled row by row with blue counters. A frame is exactly as large as the red
+// ten-block beside it (270 x 105) and sits level with it, so the block reads as
+// one more full frame: the picture of 7 with the block is 17.
+
+#include "Bildfarben.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+
+QFont Andika(int pixel, bool fett = true)
+{
+    QFont schrift(QStringLiteral("Andika"));
+    schrift.setPixelSize(pixel);
+    schrift.setBold(fett);
+    schrift.setStyleStrategy(QFont::PreferAntialias);
+    return schrift;
+}
+
+QImage Leinwand(int breite, int hoehe, const QColor& grund)
+{
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    bild.fill(grund);
+    return bild;
+}
+
+QImage Zehnerfeld(int anzahl)
+{
+    QImage bild = Leinwand(Feld_Breite, Feld_Hoehe, Feld_Grund);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const QRectF rahmen(3, 3, Feld_Breite - 6, Feld_Hoehe - 6);
+    const double zelle_b = rahmen.width() / 5;
+    const double zelle_h = rahmen.height() / 2;
+
+    p.setPen(QPen(Feld_Linie, 3));
+    p.drawRect(rahmen);
+    for (int spalte = 1; spalte < 5; ++spalte)
+        p.drawLine(QPointF(rahmen.left() + spalte * zelle_b, rahmen.top()),
+                   QPointF(rahmen.left() + spalte * zelle_b, rahmen.bottom()));
+    p.drawLine(QPointF(rahmen.left(), rahmen.center().y()),
+               QPointF(rahmen.right(), rahmen.center().y()));
+
+    const double radius = std::min(zelle_b, zelle_h) * 0.36;
+    p.setPen(QPen(Plaettchen_Rand, 2));
+    p.setBrush(Plaettchen);
+    for (int i = 0; i < anzahl; ++i) {
+        const QPointF mitte(rahmen.left() + (i % 5 + 0.5) * zelle_b,
+                            rahmen.top() + (i / 5 + 0.5) * zelle_h);
+        p.drawEllipse(mitte, radius, radius);
+    }
+    return bild;
+}
+
+void Stern(QPainter& p, const QPointF& mitte, double aussen, const QColor& farbe)
+{
+    QPainterPath pfad;
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 ? aussen * 0.45 : aussen;
+        const double winkel = -M_PI / 2 + i * M_PI / 5;
+        const QPointF punkt(mitte.x() + r * std::cos(winkel), mitte.y() + r * std::sin(winkel));
+        i ? pfad.lineTo(punkt) : pfad.moveTo(punkt);
+    }
+    pfad.closeSubpath();
+    p.setPen(QPen(farbe.darker(140), 2));
+    p.setBrush(farbe);
+    p.drawPath(pfad);
+}
+
+void Sonne(QPainter& p, const QPointF& mitte, double r)
+{
+    p.setPen(QPen(QColor(0xf0, 0xa0, 0x00), 4, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 12; ++i) {
+        const double w = i * M_PI / 6;
+        p.drawLine(QPointF(mitte.x() + 1.25 * r * std::cos(w), mitte.y() + 1.25 * r * std::sin(w)),
+                   QPointF(mitte.x() + 1.55 * r * std::cos(w), mitte.y() + 1.55 * r * std::sin(w)));
+    }
+    p.setPen(QPen(QColor(0xf0, 0xa0, 0x00), 2));
+    p.setBrush(QColor(0xff, 0xd8, 0x30));
+    p.drawEllipse(mitte, r, r);
+    // A friendly face.
+    p.setBrush(QColor(0x40, 0x30, 0x20));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(mitte + QPointF(-r * 0.35, -r * 0.2), r * 0.1, r * 0.12);
+    p.drawEllipse(mitte + QPointF(r * 0.35, -r * 0.2), r * 0.1, r * 0.12);
+    p.setPen(QPen(QColor(0x40, 0x30, 0x20), 3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(mitte.x() - r * 0.5, mitte.y() - r * 0.3, r, r * 0.9), -20 * 16, -140 * 16);
+}
+
+void Text_mittig(QPainter& p, const QRectF& ort, const QString& text, const QFont& schrift,
+                 const QColor& farbe)
+{
+    p.setFont(schrift);
+    p.setPen(farbe);
+    p.drawText(ort, Qt::AlignCenter | Qt::TextWordWrap, text);
+}
+
+QImage Startbild()
+{
+    QImage bild = Leinwand(Gross_Breite, Gross_Hoehe, QColor(0xd8, 0xee, 0xff));
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.fillRect(QRectF(0, 170, Gross_Breite, 50), QColor(0x8c, 0xd0, 0x6a)); // meadow
+    Sonne(p, QPointF(335, 58), 30);
+    Text_mittig(p, QRectF(10, 20, 290, 80), QStringLiteral("Morvelin"), Andika(54),
+                QColor(0x1b, 0x3f, 0x8c));
+    Text_mittig(p, QRectF(10, 95, 290, 40), QStringLiteral("Rechnen bis 20"), Andika(26, false),
+                QColor(0x1b, 0x3f, 0x8c));
+    // A red ten and a few counters: the program's two helpers.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::red);
+    p.drawRect(QRectF(60, 150, 90, 35));
+    p.setPen(QPen(Plaettchen_Rand, 2));
+    p.setBrush(Plaettchen);
+    for (int i = 0; i < 3; ++i)
+        p.drawEllipse(QPointF(180 + i * 32, 167), 12, 12);
+    return bild;
+}
+
+struct TBelohnung {
+    const char* datei;
+    int richtige;
+    QColor grund;
+    QColor stern;
+};
+
+QImage Belohnungsbild(const TBelohnung& b)
+{
+    QImage bild = Leinwand(Gross_Breite, Gross_Hoehe, b.grund);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    // One star for every ten correct answers.
+    const int sterne = b.richtige / 10;
+    const double abstand = 62;
+    const double links = Gross_Breite / 2.0 - (sterne - 1) * abstand / 2;
+    for (int i = 0; i < sterne; ++i)
+        Stern(p, QPointF(links + i * abstand, 52), 27, b.stern);
+
+    const QColor schrift(0x22, 0x22, 0x44);
+    Text_mittig(p, QRectF(0, 85, Gross_Breite, 70), QStringLiteral("%1 richtig!").arg(b.richtige),
+                Andika(52), schrift);
+    const QString zusatz = b.richtige == 50 ? QStringLiteral("Geschafft! Die Reihe ist fertig.")
+                                            : QStringLiteral("Super! Weiter so!");
+    Text_mittig(p, QRectF(0, 155, Gross_Breite, 45), zusatz, Andika(26, false), schrift);
+    return bild;
+}
+
+bool Speichern(const QImage& bild, const QDir& ordner, const char* name)
+{
+    const QString pfad = ordner.filePath(QString::fromLatin1(name));
+    // 24 bits per pixel: the writer drops the unused alpha byte of RGB32.
+    if (!bild.save(pfad, "BMP")) {
+        std::fprintf(stderr, "bilder_zeichnen: cannot write %s\n", qPrintable(pfad));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication anwendung(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bilder_zeichnen <folder>\n");
+        return 2;
+    }
+    QDir ordner(QString::fromLocal8Bit(argv[1]));
+    if (!ordner.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "bilder_zeichnen: cannot make %s\n", argv[1]);
+        return 1;
+    }
+
+    bool gut = true;
+    for (int n = 0; n <= 10; ++n) {
+        const QByteArray name = QStringLiteral("%1_re.bmp").arg(n, 2, 10, QChar('0')).toLatin1();
+        gut &= Speichern(Zehnerfeld(n), ordner, name.constData());
+    }
+    const TBelohnung belohnungen[] = {
+        {"bilder_richtige_05.bmp", 10, QColor(0xff, 0xf1, 0xb8), QColor(0xff, 0xc8, 0x00)},
+        {"bilder_richtige_10.bmp", 20, QColor(0xd9, 0xf7, 0xd0), QColor(0xff, 0x9f, 0x1a)},
+        {"bilder_richtige_15.bmp", 30, QColor(0xff, 0xdd, 0xee), QColor(0xe8, 0x4a, 0xa0)},
+        {"bilder_richtige_20.bmp", 40, QColor(0xe2, 0xdd, 0xff), QColor(0x8a, 0x5c, 0xf0)},
+        {"bilder_richtige_25.bmp", 50, QColor(0xff, 0xe4, 0xc4), QColor(0xff, 0x70, 0x30)},
+    };
+    for (const TBelohnung& b : belohnungen)
+        gut &= Speichern(Belohnungsbild(b), ordner, b.datei);
+    gut &= Speichern(Startbild(), ordner, "bild_start_Morvelin.bmp");
+    return gut ? 0 : 1;
+}

@@ -1,0 +1,78 @@
+#include "Bitmap.h"
+
+#include "Uebung.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+[[noreturn]] void Nicht_lesbar(const QString& pfad, int fehlernummer)
+{
+    const QString voll = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
+    const QString grund = QString::fromLocal8Bit(std::strerror(fehlernummer));
+    throw EBildFehler(
+        QStringLiteral("Datei %1 kann nicht geöffnet werden. %2").arg(voll, grund).toStdString());
+}
+
+// The whole file, read with the system's own calls so that its reason for a
+// failure reaches the message.
+QByteArray Datei_lesen(const QString& pfad)
+{
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        Nicht_lesbar(pfad, errno);
+
+    struct stat info {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int fehlernummer = S_ISDIR(info.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        Nicht_lesbar(pfad, fehlernummer);
+    }
+
+    QByteArray inhalt;
+    inhalt.resize(static_cast<qsizetype>(info.st_size));
+    qsizetype gelesen = 0;
+    while (gelesen < inhalt.size()) {
+        const ssize_t n = ::read(fd, inhalt.data() + gelesen, size_t(inhalt.size() - gelesen));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int fehlernummer = errno;
+            ::close(fd);
+            Nicht_lesbar(pfad, fehlernummer);
+        }
+        if (n == 0)
+            break;
+        gelesen += n;
+    }
+    ::close(fd);
+    inhalt.truncate(gelesen);
+    return inhalt;
+}
+
+} // namespace
+
+QImage Bitmap_laden(const QString& pfad)
+{
+    QByteArray inhalt = Datei_lesen(pfad);
+    QBuffer puffer(&inhalt);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, "bmp");
+    leser.setAutoDetectImageFormat(false);
+    QImage bild = leser.read();
+    if (bild.isNull())
+        throw EBildFehler("Bitmap ist ungültig");
+    return bild;
+}

@@ -1,0 +1,40 @@
+#include "Fehlerbox.h"
+
+#include <QMessageBox>
+
+namespace
+{
+
+std::function<void(const QString&)>& Umleitung()
+{
+    static std::function<void(const QString&)> umleitung;
+    return umleitung;
+}
+
+} // namespace
+
+void Fehler_anzeigen(const QString& meldung)
+{
+    if (Umleitung()) {
+        Umleitung()(meldung);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Morvelin"), meldung, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void Fehlerbox_umleiten(std::function<void(const QString&)> empfaenger)
+{
+    Umleitung() = std::move(empfaenger);
+}
+
+bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis)
+{
+    try {
+        return QApplication::notify(empfaenger, ereignis);
+    } catch (const std::exception& fehler) {
+        Fehler_anzeigen(QString::fromUtf8(fehler.what()));
+        return false;
+    }
+}

@@ -1,0 +1,66 @@
+// The main window.
+//
+// How the parts fit: the exercise (exercise/, no Qt) holds the state and the
+// practice flow TAblauf, which drives the window only through element
+// operations addressed by element name. TForm1 derives from TAblauf, so the
+// flow's routines are its own methods, and implements those operations with
+// the widgets below, each found by its object name. Every event handler runs
+// through Sicher_ausfuehren, so a picture that cannot be loaded ends in the
+// error box and the window goes on.
+#pragma once
+
+#include "Uebung.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TForm1 : public QWidget, public TAblauf
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // Element operations.
+    void Visible(Element e, bool sichtbar) override;
+    void Text_setzen(Element e, const std::string& text) override;
+    std::string Text_lesen(Element e) const override;
+    void Bild_laden(const std::string& pfad) override;
+    void Bildgroesse(int breite, int hoehe) override;
+    void SetFocus(Element e) override;
+    void SelectAll(Element e) override;
+    void Schriftfarbe(Element e, uint32_t rgb) override;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void FormCreate();
+    void Edit1KeyPress(QKeyEvent* taste);
+    void Label3MouseMove();
+    void Label3Click();
+
+    QWidget* Zu(Element e) const { return Elemente[static_cast<size_t>(e)]; }
+
+    QLabel* Image1;
+    QLabel* Label4;
+    QLabel* Label2;
+    QWidget* Panel1;
+    QLabel* Lb3;
+    QLabel* Lb4;
+    QLabel* Lb5;
+    QLabel* Lb6;
+    QLineEdit* Edit1;
+    QLabel* Label1;
+    QLineEdit* Edit2;
+    QPushButton* BtStart;
+    QPushButton* BtStop;
+    QLabel* Label3;
+
+    std::array<QWidget*, size_t(Element::BtStop) + 1> Elemente{};
+};

@@ -1,0 +1,66 @@
+#include "UnitmainLizenz.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TFormLizenz* FormLizenz = nullptr;
+
+namespace
+{
+
+const char* const Lizenztext[] = {
+    "Lizenz",
+    "----------",
+    "Morvelin ist geistiges Eigentum seiner Entwickler,",
+    "des Morvelin-Projekts.",
+    "",
+    "Morvelin darf zu Hause und in der Schule kostenlos zum Lernen benutzt und weitergegeben "
+    "werden.",
+    "Das Programm wird ohne jede Gewährleistung zur Verfügung gestellt.",
+    "",
+    "Dieses Programm ist entstanden, um als Hilfe zum Rechnenlernen zu dienen. ",
+    "Es übt das Subtrahieren bis 20 mit Nachbaraufgaben: erst die kleine, dann die große Aufgabe.",
+    "",
+    "Über Hinweise, Wünsche und Fehlermeldungen freuen wir uns.",
+    "",
+    "",
+    "Ein Programm des Morvelin-Projekts",
+    "https://morvelin.example",
+    "info@morvelin.example",
+};
+
+} // namespace
+
+TFormLizenz::TFormLizenz(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormLizenz"));
+    setWindowTitle(QStringLiteral("Lizenzbedingungen"));
+    // Client size for the outer size 417 x 303 with a usual frame.
+    resize(411, 274);
+    move(192, 107);
+    QFont schrift(QStringLiteral("MS Sans Serif"));
+    schrift.setPixelSize(11);
+    setFont(schrift);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+
+    QStringList zeilen;
+    for (const char* zeile : Lizenztext)
+        zeilen << QString::fromUtf8(zeile);
+    Memo1 = new QPlainTextEdit(zeilen.join(QLatin1Char('\n')), this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(8, 8, 393, 233);
+
+    BtClose = new QPushButton(QStringLiteral("Schließen"), this);
+    BtClose->setObjectName(QStringLiteral("BtClose"));
+    BtClose->setGeometry(328, 248, 75, 25);
+    setTabOrder(Memo1, BtClose);
+
+    connect(BtClose, &QPushButton::clicked, this, &TFormLizenz::BtCloseClick);
+}
+
+void TFormLizenz::BtCloseClick()
+{
+    close();
+}
