@@ -1,5 +1,6 @@
 #include "Bitmap.h"
 
+#include "Bitmap_pruefen.h"
 #include "Uebung.h"
 
 #include <QBuffer>
@@ -64,15 +65,31 @@ QByteArray Datei_lesen(const QString& pfad)
 
 } // namespace
 
-QImage Bitmap_laden(const QString& pfad)
+QImage Bitmap_aus_Daten(const QByteArray& inhalt, QImage bild)
 {
-    QByteArray inhalt = Datei_lesen(pfad);
-    QBuffer puffer(&inhalt);
+    const auto* daten = reinterpret_cast<const unsigned char*>(inhalt.constData());
+    if (!Bitmap_pruefen(daten, size_t(inhalt.size())))
+        throw EBildFehler("Bitmap ist ungültig");
+
+    QBuffer puffer;
+    puffer.setData(inhalt);
     puffer.open(QIODevice::ReadOnly);
     QImageReader leser(&puffer, "bmp");
     leser.setAutoDetectImageFormat(false);
-    QImage bild = leser.read();
-    if (bild.isNull())
+    if (!leser.read(&bild))
         throw EBildFehler("Bitmap ist ungültig");
+
+    // Indices beyond a short palette would look up undefined colours; they
+    // show black instead.
+    if (bild.depth() <= 8 && bild.colorCount() < (1 << bild.depth())) {
+        QList<QRgb> farben = bild.colorTable();
+        farben.resize(1 << bild.depth(), qRgb(0, 0, 0));
+        bild.setColorTable(farben);
+    }
     return bild;
+}
+
+QImage Bitmap_laden(const QString& pfad)
+{
+    return Bitmap_aus_Daten(Datei_lesen(pfad));
 }
