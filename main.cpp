@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
 
     // The first window made is the main window; closing it ends the program.
     TForm1 Form1;
-    TFormLizenz Lizenz;
+    TFormLizenz Lizenz(&Form1); // hidden until the credits line is clicked
     FormLizenz = &Lizenz;
 
     Form1.show();

@@ -40,7 +40,7 @@ public:
     TForm1& Oeffnen()
     {
         Form1 = std::make_unique<TForm1>();
-        Lizenz = std::make_unique<TFormLizenz>();
+        Lizenz = std::make_unique<TFormLizenz>(Form1.get());
         FormLizenz = Lizenz.get();
         Form1->show();
         QApplication::setActiveWindow(Form1.get());

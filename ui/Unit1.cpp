@@ -173,8 +173,12 @@ void TForm1::Label3MouseMove()
 
 void TForm1::Label3Click()
 {
-    if (FormLizenz)
-        FormLizenz->exec();
+    if (!FormLizenz)
+        return;
+    FormLizenz->exec();
+    // Back to practice where it was, even where no window manager hands the
+    // focus back.
+    activateWindow();
 }
 
 void TForm1::Visible(Element e, bool sichtbar)
