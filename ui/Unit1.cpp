@@ -240,5 +240,8 @@ void TForm1::SelectAll(Element e)
 
 void TForm1::Schriftfarbe(Element e, uint32_t rgb)
 {
-    Hintergrund(Zu(e), QPalette::Text, QColor::fromRgb(rgb));
+    // A palette change repaints the whole box; most answers keep the colour.
+    const QColor farbe = QColor::fromRgb(rgb);
+    if (Zu(e)->palette().color(QPalette::Text) != farbe)
+        Hintergrund(Zu(e), QPalette::Text, farbe);
 }

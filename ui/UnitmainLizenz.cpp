@@ -14,8 +14,7 @@ const char* const Lizenztext[] = {
     "Morvelin ist geistiges Eigentum seiner Entwickler,",
     "des Morvelin-Projekts.",
     "",
-    "Morvelin darf zu Hause und in der Schule kostenlos zum Lernen benutzt und weitergegeben "
-    "werden.",
+    "Morvelin darf zu Hause und in der Schule kostenlos zum Lernen genutzt werden.",
     "Das Programm wird ohne jede Gewährleistung zur Verfügung gestellt.",
     "",
     "Dieses Programm ist entstanden, um als Hilfe zum Rechnenlernen zu dienen. ",

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Runs every benchmark and prints each figure as a ratio to its baseline.
+
+Usage: bench/run.py [build-dir]   (default: build; run cmake --build build --target benchmarks first)
+Start-up: CPU time and peak RSS, median of alternating rounds, and instructions
+under callgrind. Answer step and picture load: medians from bench/schritte,
+which alternates program and baseline in one process.
+"""
+import os
+import re
+import statistics
+import subprocess
+import sys
+
+build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
+env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+ROUNDS = 9
+
+
+def run(exe):
+    """CPU seconds and peak RSS in KiB of one run, started in the build folder."""
+    proc = subprocess.Popen([exe], cwd=build, env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(proc.pid, 0)
+    if status != 0:
+        sys.exit(f"{exe} failed with status {status}")
+    return usage.ru_utime + usage.ru_stime, usage.ru_maxrss
+
+
+def instructions(exe):
+    out = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", exe],
+                         cwd=build, env=env, capture_output=True, text=True, check=True).stderr
+    return int(re.search(r"Collected : (\d+)", out).group(1))
+
+
+def line(name, program, baseline, goal, unit=""):
+    ratio = program / baseline
+    verdict = "meets" if ratio <= goal else "MISSES"
+    print(f"{name:<28} {program:>12.1f}{unit} vs {baseline:>12.1f}{unit}  "
+          f"ratio {ratio:5.2f}  goal <= {goal:.2f}  {verdict}")
+
+
+morvelin = os.path.join(build, "bench", "start_morvelin")
+grund = os.path.join(build, "bench", "start_grundlinie")
+cpu_m, cpu_g, rss_m, rss_g = [], [], [], []
+for _ in range(ROUNDS):
+    for exe, cpu, rss in ((grund, cpu_g, rss_g), (morvelin, cpu_m, rss_m)):
+        c, r = run(exe)
+        cpu.append(c * 1000)
+        rss.append(r / 1024)
+
+print(f"start-up, median of {ROUNDS} alternating rounds (offscreen):")
+line("  CPU time", statistics.median(cpu_m), statistics.median(cpu_g), 1.25, " ms")
+line("  peak RSS", statistics.median(rss_m), statistics.median(rss_g), 1.10, " MiB")
+line("  instructions (millions)", instructions(morvelin) / 1e6, instructions(grund) / 1e6, 1.25)
+
+out = subprocess.run([os.path.join(build, "bench", "schritte"), "2000"], cwd=build, env=env,
+                     capture_output=True, text=True, check=True).stdout
+figures = {f[0]: [float(x) for x in f[1:]] for f in (l.split() for l in out.splitlines()) if f}
+step = figures["answer_step"]
+print("answer step, Return to the next problem painted (2000 answers, microseconds):")
+line("  median", step[0], step[2], 1.30, " us")
+line("  90th percentile", step[1], step[3], 1.30, " us")
+print(f"  90th percentile {step[1] / 1000:.2f} ms  goal < 2 ms  "
+      f"{'meets' if step[1] < 2000 else 'MISSES'}")
+load = figures["picture_load"]
+print("picture load, 400 x 220 bitmap with its checks (1000 loads, microseconds):")
+line("  median", load[0], load[2], 1.30, " us")
