@@ -1,5 +1,6 @@
 // Draws the program's pictures and writes them as 24-bit Windows bitmaps into
-// the folder given as the only argument.
+// the folder given as the first argument. With a second folder it also
+// writes the program's icon there, as SVG and as PNG in the usual sizes.
 //
 // Problem pictures show their number as a ten-frame: two rows of five fields,
 // filled row by row with blue counters. A frame is exactly as large as the red
@@ -9,6 +10,8 @@
 #include "Bildfarben.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -16,6 +19,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -162,6 +166,82 @@ QImage Belohnungsbild(const TBelohnung& b)
     return bild;
 }
 
+// The icon, on a 64 x 64 grid: a red ten above four counters, as in the
+// pictures, so the icon says "14".
+struct TForm {
+    bool kreis;
+    QRectF ort;
+    double rundung;
+    QColor fuellung;
+    QColor rand;
+};
+
+std::vector<TForm> Symbolformen()
+{
+    std::vector<TForm> formen = {
+        {false, QRectF(2, 2, 60, 60), 12, QColor(0xd8, 0xee, 0xff), QColor(0x1b, 0x3f, 0x8c)},
+        {false, QRectF(9, 13, 46, 16), 2, QColor(Qt::red), QColor(0xb0, 0x00, 0x00)},
+    };
+    for (int i = 0; i < 4; ++i)
+        formen.push_back({true, QRectF(9 + 12 * i, 37, 10, 10), 0, Plaettchen, Plaettchen_Rand});
+    return formen;
+}
+
+QString Svg_Farbe(const QColor& c)
+{
+    return c.name(QColor::HexRgb);
+}
+
+bool Symbol_schreiben(const QDir& ordner, const QString& name)
+{
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" "
+                                 "height=\"64\" viewBox=\"0 0 64 64\">\n");
+    for (const TForm& f : Symbolformen()) {
+        const QString stil = QStringLiteral("fill=\"%1\" stroke=\"%2\" stroke-width=\"2\"")
+                                 .arg(Svg_Farbe(f.fuellung), Svg_Farbe(f.rand));
+        if (f.kreis)
+            svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" %4/>\n")
+                       .arg(f.ort.center().x())
+                       .arg(f.ort.center().y())
+                       .arg(f.ort.width() / 2)
+                       .arg(stil);
+        else
+            svg += QStringLiteral(
+                       "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" %6/>\n")
+                       .arg(f.ort.x())
+                       .arg(f.ort.y())
+                       .arg(f.ort.width())
+                       .arg(f.ort.height())
+                       .arg(f.rundung)
+                       .arg(stil);
+    }
+    svg += QStringLiteral("</svg>\n");
+    QFile datei(ordner.filePath(name + QStringLiteral(".svg")));
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(svg.toUtf8()) < 0)
+        return false;
+
+    for (int groesse : {48, 64, 128, 256}) {
+        QImage bild(groesse, groesse, QImage::Format_ARGB32);
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(groesse / 64.0, groesse / 64.0);
+        for (const TForm& f : Symbolformen()) {
+            p.setPen(QPen(f.rand, 2));
+            p.setBrush(f.fuellung);
+            if (f.kreis)
+                p.drawEllipse(f.ort);
+            else
+                p.drawRoundedRect(f.ort, f.rundung, f.rundung);
+        }
+        p.end();
+        const QString pfad = ordner.filePath(QStringLiteral("%1x%1/%2.png").arg(groesse).arg(name));
+        if (!QDir().mkpath(QFileInfo(pfad).path()) || !bild.save(pfad, "PNG"))
+            return false;
+    }
+    return true;
+}
+
 bool Speichern(const QImage& bild, const QDir& ordner, const char* name)
 {
     const QString pfad = ordner.filePath(QString::fromLatin1(name));
@@ -180,8 +260,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication anwendung(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: bilder_zeichnen <folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: bilder_zeichnen <picture folder> [<icon folder>]\n");
         return 2;
     }
     QDir ordner(QString::fromLocal8Bit(argv[1]));
@@ -205,5 +285,13 @@ int main(int argc, char* argv[])
     for (const TBelohnung& b : belohnungen)
         gut &= Speichern(Belohnungsbild(b), ordner, b.datei);
     gut &= Speichern(Startbild(), ordner, "bild_start_Morvelin.bmp");
+    if (argc == 3) {
+        const QDir symbole(QString::fromLocal8Bit(argv[2]));
+        if (!symbole.mkpath(QStringLiteral(".")) ||
+            !Symbol_schreiben(symbole, QStringLiteral(MORVELIN_ID))) {
+            std::fprintf(stderr, "bilder_zeichnen: cannot write the icon into %s\n", argv[2]);
+            gut = false;
+        }
+    }
     return gut ? 0 : 1;
 }
