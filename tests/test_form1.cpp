@@ -1,6 +1,7 @@
 #include "Fenster.h"
 #include "Uebung.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +117,8 @@ private slots:
     void Startbild_fehlt();
     void Bild_zentriert_und_beschnitten();
     void Hand_ueber_Lizenzzeile();
+    void Vorlesbar_data();
+    void Vorlesbar();
 };
 
 void TestForm1::Startbildschirm()
@@ -368,6 +371,7 @@ void TestForm1::Bild_fehlerhaft()
     QCOMPARE(f.Meldungen[0], meldung.contains(QLatin1String("%1")) ? meldung.arg(datei) : meldung);
     // The screen shows the problem that is checked, and no stale picture.
     QVERIFY(f.Teil<QLabel>("Image1")->pixmap().isNull());
+    QCOMPARE(f.Teil("Image1")->accessibleName(), QStringLiteral("kein Bild"));
     QCOMPARE(Text(f, "Lb3"), QString::number(Minuend));
     QCOMPARE(Text(f, "Lb5"), QString::number(Subtrahend));
     QVERIFY(f.Teil("Edit1")->hasFocus());
@@ -437,6 +441,57 @@ void TestForm1::Hand_ueber_Lizenzzeile()
     QWidget* label3 = f.Teil("Label3");
     QTest::mouseMove(label3, QPoint(10, 5));
     QTRY_COMPARE(label3->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestForm1::Vorlesbar_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("vorgelesen");
+    QTest::addColumn<bool>("beschrieben");
+
+    QTest::newRow("Image1") << "Image1"
+                            << "Bild: 7 Plättchen" << true;
+    QTest::newRow("Panel1") << "Panel1"
+                            << "Zehnerblock" << true;
+    QTest::newRow("Lb3") << "Lb3"
+                         << "17" << true;
+    QTest::newRow("Lb4") << "Lb4"
+                         << "minus" << false;
+    QTest::newRow("Lb5") << "Lb5"
+                         << "3" << true;
+    QTest::newRow("Lb6") << "Lb6"
+                         << "ist gleich" << false;
+    QTest::newRow("Edit1") << "Edit1"
+                           << "Antwort" << true;
+    QTest::newRow("Edit2") << "Edit2"
+                           << "Richtige Antworten" << true;
+    QTest::newRow("Label2") << "Label2"
+                            << "Große Aufgabe!" << false;
+    QTest::newRow("BtStop") << "BtStop"
+                            << "Stop" << true;
+}
+
+void TestForm1::Vorlesbar()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, vorgelesen);
+    QFETCH(bool, beschrieben);
+
+    TFenster f;
+    f.Oeffnen();
+    Bildnummer = 7;
+    Minuend = 17;
+    Subtrahend = 3;
+    Modus = 2;
+    f.Form1->Text_setzen(Element::Lb3, "17");
+    f.Form1->Text_setzen(Element::Lb5, "3");
+    f.Form1->Text_setzen(Element::Label2, "Große Aufgabe!");
+    f.Form1->Bild_laden("./bilder/07_re.bmp");
+
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(f.Teil(qPrintable(name)));
+    QVERIFY(zugang);
+    QCOMPARE(zugang->text(QAccessible::Name), vorgelesen);
+    QCOMPARE(!zugang->text(QAccessible::Description).isEmpty(), beschrieben);
 }
 
 QTEST_MAIN(TestForm1)

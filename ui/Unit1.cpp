@@ -60,6 +60,29 @@ QPushButton* Knopf(QWidget* fenster, const char* name, const char* text, const Q
     return knopf;
 }
 
+void Beschreiben(QWidget* w, const char* name, const char* beschreibung)
+{
+    if (name)
+        w->setAccessibleName(QString::fromUtf8(name));
+    w->setAccessibleDescription(QString::fromUtf8(beschreibung));
+}
+
+// What a picture shows, for a screen reader, told by its file name.
+QString Bildbeschreibung(const QString& pfad)
+{
+    const QString name = pfad.section(QLatin1Char('/'), -1);
+    if (name.endsWith(QLatin1String("_re.bmp"))) {
+        const int n = name.left(2).toInt();
+        return n == 1 ? QStringLiteral("Bild: 1 Plättchen")
+                      : QStringLiteral("Bild: %1 Plättchen").arg(n);
+    }
+    if (name.startsWith(QLatin1String("bilder_richtige_")))
+        return QStringLiteral("Belohnung: %1 richtig!").arg(name.mid(16, 2).toInt() * 2);
+    if (name.startsWith(QLatin1String("bild_start")))
+        return QStringLiteral("Startbild: Morvelin");
+    return QStringLiteral("Bild");
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
@@ -116,6 +139,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setTabOrder(Edit1, BtStart);
     setTabOrder(BtStart, BtStop);
     setTabOrder(BtStop, Edit2);
+
+    Beschreiben(Image1, "Bild", "Das Bild zur Aufgabe zeigt die kleine Zahl als Plättchen.");
+    Beschreiben(Panel1, "Zehnerblock", "ein voller Zehner");
+    Beschreiben(Lb3, nullptr, "die Zahl, von der abgezogen wird");
+    Beschreiben(Lb4, "minus", "");
+    Beschreiben(Lb5, nullptr, "die Zahl, die abgezogen wird");
+    Beschreiben(Lb6, "ist gleich", "");
+    Beschreiben(Edit1, "Antwort", "Das Ergebnis eintippen und Enter drücken.");
+    Beschreiben(Edit2, "Richtige Antworten", "So viele Aufgaben sind in dieser Reihe richtig.");
+    Beschreiben(BtStart, nullptr, "Beginnt eine Reihe oder macht nach der Belohnung weiter.");
+    Beschreiben(BtStop, nullptr, "Bricht die Reihe ab.");
+    Beschreiben(Label3, nullptr, "Öffnet die Lizenzbedingungen.");
 
     for (size_t i = 0; i < Elemente.size(); ++i) {
         const auto e = static_cast<Element>(i);
@@ -214,10 +249,13 @@ std::string TForm1::Text_lesen(Element e) const
 
 void TForm1::Bild_laden(const std::string& pfad)
 {
+    const QString datei = QString::fromStdString(pfad);
     try {
-        Image1->setPixmap(QPixmap::fromImage(Bitmap_laden(QString::fromStdString(pfad))));
+        Image1->setPixmap(QPixmap::fromImage(Bitmap_laden(datei)));
+        Image1->setAccessibleName(Bildbeschreibung(datei));
     } catch (const EBildFehler&) {
         Image1->clear();
+        Image1->setAccessibleName(QStringLiteral("kein Bild"));
         throw;
     }
 }

@@ -50,6 +50,7 @@ TFormLizenz::TFormLizenz(QWidget* parent) : QDialog(parent)
     Memo1 = new QPlainTextEdit(zeilen.join(QLatin1Char('\n')), this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(8, 8, 393, 233);
+    Memo1->setAccessibleName(QStringLiteral("Lizenzbedingungen"));
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // lines wrap
 
     BtClose = new QPushButton(QStringLiteral("Schließen"), this);
