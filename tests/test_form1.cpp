@@ -185,6 +185,14 @@ void TestForm1::Elemente()
     QCOMPARE(w->font().family(), schrift);
     QCOMPARE(w->font().pixelSize(), pixel);
     QCOMPARE(w->font().bold(), fett);
+    // Drawn with the faces that stand in for the requested ones.
+    const QString gezeichnet = QFontInfo(w->font()).family();
+    if (schrift == QLatin1String("LA8"))
+        QCOMPARE(gezeichnet, QStringLiteral("Andika"));
+    else
+        QVERIFY2(gezeichnet == QLatin1String("Liberation Sans") ||
+                     gezeichnet == QLatin1String("DejaVu Sans"),
+                 qPrintable(gezeichnet));
 }
 
 void TestForm1::Reihe_mit_Tasten()
