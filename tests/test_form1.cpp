@@ -437,6 +437,11 @@ void TestForm1::Bild_zentriert_und_beschnitten()
     QCOMPARE(QColor(gezeigt.pixel(149, 79)), form.palette().color(QPalette::Window));
     QCOMPARE(QColor(gezeigt.pixel(5, 5)), form.palette().color(QPalette::Window));
 
+    // The same name again, now with other content, is read anew.
+    QVERIFY(gross.save(f.Bild(QStringLiteral("klein.bmp")), "BMP"));
+    form.Bild_laden("./bilder/klein.bmp");
+    QCOMPARE(image1->pixmap().size(), gross.size());
+
     // Shrinking the box keeps its top-left corner.
     form.Bildgroesse(300, 145);
     QCOMPARE(image1->geometry(), QRect(304, 80, 300, 145));

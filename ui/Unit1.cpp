@@ -4,6 +4,7 @@
 #include "Fehlerbox.h"
 #include "UnitmainLizenz.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,9 +251,17 @@ std::string TForm1::Text_lesen(Element e) const
 void TForm1::Bild_laden(const std::string& pfad)
 {
     const QString datei = QString::fromStdString(pfad);
+    // The big partner shows its small problem's picture again: a file that
+    // has not changed since it was shown is not read and decoded twice.
+    const QFileInfo info(datei);
+    const TBildstand stand{info.absoluteFilePath(), info.size(), info.lastModified()};
+    if (info.isFile() && stand == Gezeigt)
+        return;
+    Gezeigt = {};
     try {
         Image1->setPixmap(QPixmap::fromImage(Bitmap_laden(datei)));
         Image1->setAccessibleName(Bildbeschreibung(datei));
+        Gezeigt = stand;
     } catch (const EBildFehler&) {
         Image1->clear();
         Image1->setAccessibleName(QStringLiteral("kein Bild"));

@@ -11,6 +11,7 @@
 
 #include "Uebung.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 #include <array>
@@ -63,4 +64,16 @@ private:
     QLabel* Label3;
 
     std::array<QWidget*, size_t(Element::BtStop) + 1> Elemente{};
+
+    // The file behind Image1's picture, as it was when it was read.
+    struct TBildstand {
+        QString pfad;
+        qint64 groesse = -1;
+        QDateTime geaendert;
+        bool operator==(const TBildstand& b) const
+        {
+            return pfad == b.pfad && groesse == b.groesse && geaendert == b.geaendert;
+        }
+    };
+    TBildstand Gezeigt;
 };
