@@ -14,6 +14,17 @@
 
 #include <memory>
 
+// The object names of the main window's visible elements, sorted.
+inline QStringList Sichtbare(const TForm1& form)
+{
+    QStringList namen;
+    for (const QWidget* w : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            namen << w->objectName();
+    namen.sort();
+    return namen;
+}
+
 class TFenster
 {
 public:

@@ -1,4 +1,5 @@
 #include "Attrappe.h"
+#include "Pruefen.h"
 #include "Skript.h"
 #include "Uebung.h"
 
@@ -6,14 +7,6 @@
 
 namespace
 {
-
-// Stops the calling test as soon as a check inside a helper has failed.
-#define PRUEFEN(aufruf)                                                                            \
-    do {                                                                                           \
-        aufruf;                                                                                    \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
-    } while (false)
 
 using Elemente = std::set<Element>;
 

@@ -1,4 +1,5 @@
 #include "Fenster.h"
+#include "Pruefen.h"
 #include "Uebung.h"
 
 #include <QAccessible>
@@ -14,23 +15,6 @@
 
 namespace
 {
-
-#define PRUEFEN(aufruf)                                                                            \
-    do {                                                                                           \
-        aufruf;                                                                                    \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
-    } while (false)
-
-QStringList Sichtbare(const TForm1& form)
-{
-    QStringList namen;
-    for (const QWidget* w : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w->isVisible())
-            namen << w->objectName();
-    namen.sort();
-    return namen;
-}
 
 QStringList Namen(std::initializer_list<const char*> liste)
 {

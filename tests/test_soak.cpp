@@ -27,16 +27,6 @@ long Rss_kib()
     return -1;
 }
 
-QStringList Sichtbare(const TForm1& form)
-{
-    QStringList namen;
-    for (const QWidget* w : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w->isVisible())
-            namen << w->objectName();
-    namen.sort();
-    return namen;
-}
-
 QStringList Namen(QStringList namen)
 {
     namen.sort();

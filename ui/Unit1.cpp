@@ -2,6 +2,7 @@
 
 #include "Bitmap.h"
 #include "Fehlerbox.h"
+#include "Formular.h"
 #include "UnitmainLizenz.h"
 
 #include <QFileInfo>
@@ -12,21 +13,6 @@
 
 namespace
 {
-
-QFont Schrift(const char* familie, int pixel, bool fett = false)
-{
-    QFont schrift(QString::fromLatin1(familie));
-    schrift.setPixelSize(pixel);
-    schrift.setBold(fett);
-    return schrift;
-}
-
-void Hintergrund(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe)
-{
-    QPalette palette = w->palette();
-    palette.setColor(rolle, farbe);
-    w->setPalette(palette);
-}
 
 // A label at its designed place that sizes itself to its text.
 QLabel* Beschriftung(QWidget* fenster, const char* name, const char* text, int x, int y,
@@ -93,8 +79,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     // Client size for the outer size 877 x 477 with a usual frame.
     resize(871, 448);
     move(388, 319);
-    setFont(Schrift("MS Sans Serif", 11));
-    Hintergrund(this, QPalette::Window, palette().color(QPalette::Button));
+    Fenster_einrichten(this);
 
     const QFont ueberschrift = Schrift("MS Sans Serif", 19);
     const QFont ziffern = Schrift("LA8", 64, true);
@@ -111,7 +96,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(45, 100, 270, 105);
     Panel1->setAutoFillBackground(true);
-    Hintergrund(Panel1, QPalette::Window, Qt::red);
+    Farbe_setzen(Panel1, QPalette::Window, Qt::red);
 
     Lb3 = Beschriftung(this, "Lb3", "Lb3", 416, 240, ziffern);
     Lb4 = Beschriftung(this, "Lb4", "-", 536, 240, ziffern);
@@ -119,8 +104,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Lb6 = Beschriftung(this, "Lb6", "=", 720, 240, ziffern);
 
     Edit1 = Eingabefeld(this, "Edit1", {776, 248, 81, 60}, Schrift("LA8", 40, true));
-    Hintergrund(Edit1, QPalette::Base, Qt::yellow);
-    Hintergrund(Edit1, QPalette::Text, Qt::black);
+    Farbe_setzen(Edit1, QPalette::Base, Qt::yellow);
+    Farbe_setzen(Edit1, QPalette::Text, Qt::black);
 
     Label1 = Beschriftung(this, "Label1", "Richtige", 480, 336, ueberschrift);
     Edit2 = Eingabefeld(this, "Edit2", {480, 360, 33, 24}, Schrift("MS Sans Serif", 13));
@@ -290,5 +275,5 @@ void TForm1::Schriftfarbe(Element e, uint32_t rgb)
     // A palette change repaints the whole box; most answers keep the colour.
     const QColor farbe = QColor::fromRgb(rgb);
     if (Zu(e)->palette().color(QPalette::Text) != farbe)
-        Hintergrund(Zu(e), QPalette::Text, farbe);
+        Farbe_setzen(Zu(e), QPalette::Text, farbe);
 }

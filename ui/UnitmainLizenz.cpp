@@ -1,5 +1,7 @@
 #include "UnitmainLizenz.h"
 
+#include "Formular.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -37,12 +39,7 @@ TFormLizenz::TFormLizenz(QWidget* parent) : QDialog(parent)
     // Client size for the outer size 417 x 303 with a usual frame.
     resize(411, 274);
     move(192, 107);
-    QFont schrift(QStringLiteral("MS Sans Serif"));
-    schrift.setPixelSize(11);
-    setFont(schrift);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
+    Fenster_einrichten(this);
 
     QStringList zeilen;
     for (const char* zeile : Lizenztext)
