@@ -14,7 +14,7 @@ import sys
 
 build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
 env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-ROUNDS = 9
+ROUNDS = 25
 
 
 def run(exe):
