@@ -94,6 +94,8 @@ void TestBitmap::Sammlung_data()
     QTest::addColumn<bool>("gut");
 
     const QDir sammlung(QStringLiteral(MORVELIN_BMPSUITE));
+    if (!sammlung.exists())
+        QTest::newRow("collection missing") << QString() << false;
     for (const char* ordner : {"g", "q", "b", "x"}) {
         const QDir d(sammlung.filePath(QString::fromLatin1(ordner)));
         for (const QString& name : d.entryList({QStringLiteral("*.bmp")}, QDir::Files))
@@ -106,6 +108,8 @@ void TestBitmap::Sammlung()
 {
     QFETCH(QString, pfad);
     QFETCH(bool, gut);
+    if (pfad.isEmpty())
+        QSKIP("the BMP collection is not beside the project (../shared/bmpsuite)");
 
     const QByteArray inhalt = Lesen(pfad);
     QVERIFY(!inhalt.isEmpty());
