@@ -58,11 +58,8 @@ void Beschreiben(QWidget* w, const char* name, const char* beschreibung)
 QString Bildbeschreibung(const QString& pfad)
 {
     const QString name = pfad.section(QLatin1Char('/'), -1);
-    if (name.endsWith(QLatin1String("_re.bmp"))) {
-        const int n = name.left(2).toInt();
-        return n == 1 ? QStringLiteral("Bild: 1 Plättchen")
-                      : QStringLiteral("Bild: %1 Plättchen").arg(n);
-    }
+    if (name.endsWith(QLatin1String("_re.bmp")))
+        return QStringLiteral("Bild: %1 Plättchen").arg(name.left(2).toInt());
     if (name.startsWith(QLatin1String("bilder_richtige_")))
         return QStringLiteral("Belohnung: %1 richtig!").arg(name.mid(16, 2).toInt() * 2);
     if (name.startsWith(QLatin1String("bild_start")))
