@@ -45,7 +45,7 @@ void Ausgeben(const char* name, const std::vector<double>& programm,
 
 // One correct answer, from the Return key to the next problem painted.
 // A step that ends a block of ten is not counted: it shows a reward instead.
-bool Programmschritt(TForm1& form, QLineEdit* edit1, QWidget* start, std::vector<double>& zeiten)
+bool Programmschritt(QLineEdit* edit1, QWidget* start, std::vector<double>& zeiten)
 {
     if (!edit1->isVisible())
         QTest::mouseClick(start, Qt::LeftButton);
@@ -57,7 +57,6 @@ bool Programmschritt(TForm1& form, QLineEdit* edit1, QWidget* start, std::vector
     const auto t1 = Uhr::now();
     if (!edit1->isVisible())
         return false;
-    (void)form;
     zeiten.push_back(Mikro(t1 - t0));
     return true;
 }
@@ -130,14 +129,14 @@ int main(int argc, char* argv[])
         QWidget* start = form.findChild<QWidget*>(QStringLiteral("BtStart"));
         QTest::mouseClick(start, Qt::LeftButton);
         for (int i = 0; i < 50; ++i) { // warm-up
-            Programmschritt(form, edit1, start, programm);
+            Programmschritt(edit1, start, programm);
             grundlinie.Schritt(grund);
         }
         programm.clear();
         grund.clear();
         while (int(programm.size()) < schritte) {
             for (int i = 0; i < 20; ++i)
-                Programmschritt(form, edit1, start, programm);
+                Programmschritt(edit1, start, programm);
             for (int i = 0; i < 20; ++i)
                 grundlinie.Schritt(grund);
         }
