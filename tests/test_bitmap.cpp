@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -84,6 +85,8 @@ private slots:
     void Sammlung();
     void Handgemacht_data();
     void Handgemacht();
+    void Keine_Bilddatei_data();
+    void Keine_Bilddatei();
     void Nicht_lesbar_data();
     void Nicht_lesbar();
 };
@@ -185,6 +188,36 @@ void TestBitmap::Handgemacht()
         } catch (const EBildFehler& fehler) {
             QCOMPARE(fehler.what(), "Bitmap ist ungültig");
         }
+    }
+}
+
+void TestBitmap::Keine_Bilddatei_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::newRow("a pipe, with nobody writing") << "pipe";
+    QTest::newRow("larger than any picture accepted") << "riesig";
+}
+
+void TestBitmap::Keine_Bilddatei()
+{
+    QFETCH(QString, art);
+
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("07_re.bmp"));
+    const QByteArray name = QFile::encodeName(pfad);
+    if (art == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else {
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("BM");
+        QVERIFY(datei.resize(qint64(1) << 30)); // sparse: takes no room on disk
+    }
+    try {
+        Bitmap_laden(pfad);
+        QFAIL("accepted");
+    } catch (const EBildFehler& fehler) {
+        QCOMPARE(fehler.what(), "Bitmap ist ungültig");
     }
 }
 

@@ -18,6 +18,9 @@
 namespace
 {
 
+// Headers, a full palette and 32-bit pixels of the largest picture accepted.
+constexpr off_t Datei_max = 2048 + 4 * Bitmap_Pixel_max;
+
 [[noreturn]] void Nicht_lesbar(const QString& pfad, int fehlernummer)
 {
     const QString voll = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
@@ -30,16 +33,27 @@ namespace
 // failure reaches the message.
 QByteArray Datei_lesen(const QString& pfad)
 {
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a pipe under the picture's name must not hang the program.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         Nicht_lesbar(pfad, errno);
 
     struct stat info {
     };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int fehlernummer = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    if (::fstat(fd, &info) != 0) {
+        const int fehlernummer = errno;
         ::close(fd);
         Nicht_lesbar(pfad, fehlernummer);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        Nicht_lesbar(pfad, EISDIR);
+    }
+    // Neither a plain file nor one larger than the largest picture accepted
+    // can be a bitmap worth reading.
+    if (!S_ISREG(info.st_mode) || info.st_size > Datei_max) {
+        ::close(fd);
+        throw EBildFehler("Bitmap ist ungültig");
     }
 
     QByteArray inhalt;
