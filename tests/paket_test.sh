@@ -32,6 +32,6 @@ sleep 0.5
 # Ends the program itself; strace ends with it.
 pkill -P "$pid" || { echo "the program did not keep running"; exit 1; }
 wait "$pid" 2>/dev/null || true
-grep -Eq '"\./bilder/bild_start_Morvelin\.bmp", O_RDONLY\|O_CLOEXEC\) = [0-9]+' "$scratch/spur" \
+grep -Eq '"\./bilder/bild_start_Morvelin\.bmp", O_RDONLY[^)]*\) = [0-9]+' "$scratch/spur" \
   || { echo "the start picture was not opened from the data folder"; exit 1; }
 echo "package ok: $(basename "$deb")"
