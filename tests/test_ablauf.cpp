@@ -95,7 +95,7 @@ void Richtig(TAttrappe& f)
     Antworten(f, Zahl(Minuend - Subtrahend));
 }
 
-// Brings a fresh window to the problem `vorher` answers before a block ends.
+// Brings a fresh window to the last problem of a block, with `anzahl` answers counted.
 void Kurz_vor(TAttrappe& f, TSkript& skript, int anzahl)
 {
     skript.Paar(6, 2);

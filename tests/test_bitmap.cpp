@@ -34,6 +34,17 @@ bool Voll_definiert(const QByteArray& inhalt, const QImage& einmal)
     return a.constBits() == speicher_a && a == b;
 }
 
+// The message a load ends with; empty when the picture was read.
+QString Meldung_beim_Laden(const QString& pfad)
+{
+    try {
+        Bitmap_laden(pfad);
+    } catch (const EBildFehler& fehler) {
+        return QString::fromUtf8(fehler.what());
+    }
+    return {};
+}
+
 QByteArray Lesen(const QString& pfad)
 {
     QFile datei(pfad);
@@ -182,12 +193,7 @@ void TestBitmap::Handgemacht()
         QVERIFY(!bild.isNull());
         QVERIFY(Voll_definiert(inhalt, bild));
     } else {
-        try {
-            Bitmap_laden(pfad);
-            QFAIL("accepted");
-        } catch (const EBildFehler& fehler) {
-            QCOMPARE(fehler.what(), "Bitmap ist ungültig");
-        }
+        QCOMPARE(Meldung_beim_Laden(pfad), QStringLiteral("Bitmap ist ungültig"));
     }
 }
 
@@ -213,12 +219,7 @@ void TestBitmap::Keine_Bilddatei()
         datei.write("BM");
         QVERIFY(datei.resize(qint64(1) << 30)); // sparse: takes no room on disk
     }
-    try {
-        Bitmap_laden(pfad);
-        QFAIL("accepted");
-    } catch (const EBildFehler& fehler) {
-        QCOMPARE(fehler.what(), "Bitmap ist ungültig");
-    }
+    QCOMPARE(Meldung_beim_Laden(pfad), QStringLiteral("Bitmap ist ungültig"));
 }
 
 void TestBitmap::Nicht_lesbar_data()
@@ -258,12 +259,7 @@ void TestBitmap::Nicht_lesbar()
         relativ = QStringLiteral("./gibtsnicht/07_re.bmp");
     }
 
-    QString meldung;
-    try {
-        Bitmap_laden(relativ);
-    } catch (const EBildFehler& fehler) {
-        meldung = QString::fromUtf8(fehler.what());
-    }
+    const QString meldung = Meldung_beim_Laden(relativ);
     const QString voll = QDir(ordner.path()).filePath(relativ.mid(2));
     QDir::setCurrent(vorher);
     QCOMPARE(meldung, QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
