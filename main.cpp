@@ -1,8 +1,9 @@
-#include "Fehlerbox.h"
 #include "Start.h"
+
+#include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    TAnwendung Application(argc, argv);
+    QApplication Application(argc, argv);
     return Morvelin_ausfuehren();
 }

@@ -58,11 +58,15 @@ out = subprocess.run([os.path.join(build, "bench", "schritte"), "2000"], cwd=bui
                      capture_output=True, text=True, check=True).stdout
 figures = {f[0]: [float(x) for x in f[1:]] for f in (l.split() for l in out.splitlines()) if f}
 step = figures["answer_step"]
-print("answer step, Return to the next problem painted (2000 answers, microseconds):")
+print("answer step, Return to the next problem painted (2000 answers, microseconds),")
+print("against the same window updated by plain Qt calls:")
 line("  median", step[0], step[2], 1.30, " us")
 line("  90th percentile", step[1], step[3], 1.30, " us")
 print(f"  90th percentile {step[1] / 1000:.2f} ms  goal < 2 ms  "
       f"{'meets' if step[1] < 2000 else 'MISSES'}")
+bare = figures["answer_step_bare"]
+print("  against the bare baseline of earlier figures (fewer, unstyled widgets):")
+line("  median", bare[0], bare[2], 1.30, " us")
 load = figures["picture_load"]
 print("picture load, 400 x 220 bitmap with its checks (1000 loads, microseconds):")
 line("  median", load[0], load[2], 1.30, " us")

@@ -2,17 +2,20 @@
 // against a baseline of the same work without the program, in alternating
 // rounds. Prints one line per figure: name, median and 90th percentile in
 // microseconds for the program and the baseline.
+//
+// The answer step has two baselines: the same window built from the same
+// element table, whose widgets are updated by plain Qt calls just as a step
+// updates them (the program's own overhead is what remains), and a bare one
+// with fewer, unstyled widgets, kept for comparison with earlier figures.
+#include "Bilder.h"
 #include "Bitmap.h"
-#include "Fehlerbox.h"
-#include "Schriften.h"
-#include "Uebung.h"
-#include "Unit1.h"
+#include "Formular.h"
+#include "Start.h"
 
 #include <QApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -45,25 +48,73 @@ void Ausgeben(const char* name, const std::vector<double>& programm,
 
 // One correct answer, from the Return key to the next problem painted.
 // A step that ends a block of ten is not counted: it shows a reward instead.
-bool Programmschritt(QLineEdit* edit1, QWidget* start, std::vector<double>& zeiten)
+void Programmschritt(TForm1& form, std::vector<double>& zeiten)
 {
+    auto* edit1 = qobject_cast<QLineEdit*>(form.Teil(Element::Edit1));
     if (!edit1->isVisible())
-        QTest::mouseClick(start, Qt::LeftButton);
+        QTest::mouseClick(form.Teil(Element::BtStart), Qt::LeftButton);
     edit1->setText(QString::number(Minuend - Subtrahend));
     QApplication::processEvents();
     const auto t0 = Uhr::now();
     QTest::keyClick(edit1, Qt::Key_Return);
     QApplication::processEvents();
     const auto t1 = Uhr::now();
-    if (!edit1->isVisible())
-        return false;
-    zeiten.push_back(Mikro(t1 - t0));
-    return true;
+    if (edit1->isVisible())
+        zeiten.push_back(Mikro(t1 - t0));
 }
 
-// The same widget work without the program's logic, from the Return key in
-// an edit box to the repaint.
-struct TGrundlinie {
+// The problem screen built from the element table, as the window builds it,
+// with no flow behind it: a step is the Return key, then the widgets a step
+// changes, changed directly.
+struct TGleiche_Grundlinie {
+    QWidget fenster;
+    std::vector<QWidget*> teile;
+    int n = 0;
+
+    TGleiche_Grundlinie()
+    {
+        fenster.resize(871, 448);
+        Fenster_einrichten(&fenster);
+        for (const TElementzeile& z : Elementtabelle)
+            teile.push_back(Element_bauen(z, &fenster));
+        for (Element e :
+             {Element::Label4, Element::Label2, Element::Lb3, Element::Lb4, Element::Lb5,
+              Element::Lb6, Element::Edit1, Element::Label1, Element::Edit2, Element::BtStop})
+            Teil<QWidget>(e)->show();
+        Teil<QWidget>(Element::BtStart)->hide();
+        Teil<QWidget>(Element::Image1)->resize(300, 145);
+        fenster.show();
+    }
+
+    template <typename W> W* Teil(Element e) { return static_cast<W*>(teile[size_t(e)]); }
+
+    void Schritt(std::vector<double>& zeiten)
+    {
+        ++n;
+        auto* edit1 = Teil<QLineEdit>(Element::Edit1);
+        edit1->setText(QString::number(n % 20));
+        QApplication::processEvents();
+        const auto t0 = Uhr::now();
+        QTest::keyClick(edit1, Qt::Key_Return);
+        Teil<QLineEdit>(Element::Edit2)->setText(QString::number(n % 50));
+        QImageReader leser(QString::fromStdString(Bild_Aufgabe(n % 11).Pfad()), "bmp");
+        Teil<QLabel>(Element::Image1)->setPixmap(QPixmap::fromImage(leser.read()));
+        Teil<QWidget>(Element::Panel1)->setVisible(n % 2);
+        for (Element e : {Element::Lb3, Element::Lb5}) {
+            Teil<QLabel>(e)->setText(QString::number(n % 20));
+            Teil<QLabel>(e)->adjustSize();
+        }
+        edit1->setFocus();
+        edit1->setText(QStringLiteral("?"));
+        edit1->selectAll();
+        QApplication::processEvents();
+        zeiten.push_back(Mikro(Uhr::now() - t0));
+    }
+};
+
+// The baseline of earlier figures: a bare window with one edit box, two
+// labels, a block and a picture, in the style's defaults.
+struct TBlosse_Grundlinie {
     QWidget fenster;
     QLabel* bild = new QLabel(&fenster);
     QLabel* minuend = new QLabel(&fenster);
@@ -72,14 +123,12 @@ struct TGrundlinie {
     QLineEdit* edit = new QLineEdit(&fenster);
     int n = 0;
 
-    TGrundlinie()
+    TBlosse_Grundlinie()
     {
         fenster.resize(871, 448);
         bild->setGeometry(304, 80, 300, 145);
         bild->setAlignment(Qt::AlignCenter);
-        QFont ziffern(QStringLiteral("LA8"));
-        ziffern.setPixelSize(64);
-        ziffern.setBold(true);
+        const QFont ziffern = Schrift("LA8", 64, true);
         minuend->setFont(ziffern);
         subtrahend->setFont(ziffern);
         minuend->move(416, 240);
@@ -100,8 +149,7 @@ struct TGrundlinie {
         minuend->adjustSize();
         subtrahend->setText(QString::number(n % 7));
         subtrahend->adjustSize();
-        QImageReader leser(QStringLiteral("bilder/%1_re.bmp").arg(n % 11, 2, 10, QChar('0')),
-                           "bmp");
+        QImageReader leser(QString::fromStdString(Bild_Aufgabe(n % 11).Pfad()), "bmp");
         bild->setPixmap(QPixmap::fromImage(leser.read()));
         block->setVisible(n % 2);
         edit->setText(QStringLiteral("?"));
@@ -116,42 +164,45 @@ struct TGrundlinie {
 
 int main(int argc, char* argv[])
 {
-    TAnwendung anwendung(argc, argv);
-    Schriften_ersetzen();
+    QApplication anwendung(argc, argv);
     const int schritte = argc > 1 ? std::atoi(argv[1]) : 2000;
 
-    std::vector<double> programm, grund;
+    std::vector<double> programm, gleich, bloss;
     {
-        TForm1 form;
-        TGrundlinie grundlinie;
+        TProgramm morvelin;
+        TForm1& form = *morvelin.Form1;
+        TGleiche_Grundlinie gleiche;
+        TBlosse_Grundlinie blosse;
         form.show();
-        auto* edit1 = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
-        QWidget* start = form.findChild<QWidget*>(QStringLiteral("BtStart"));
-        QTest::mouseClick(start, Qt::LeftButton);
+        QTest::mouseClick(form.Teil(Element::BtStart), Qt::LeftButton);
         for (int i = 0; i < 50; ++i) { // warm-up
-            Programmschritt(edit1, start, programm);
-            grundlinie.Schritt(grund);
+            Programmschritt(form, programm);
+            gleiche.Schritt(gleich);
+            blosse.Schritt(bloss);
         }
         programm.clear();
-        grund.clear();
+        gleich.clear();
+        bloss.clear();
         while (int(programm.size()) < schritte) {
             for (int i = 0; i < 20; ++i)
-                Programmschritt(edit1, start, programm);
+                Programmschritt(form, programm);
             for (int i = 0; i < 20; ++i)
-                grundlinie.Schritt(grund);
+                gleiche.Schritt(gleich);
+            for (int i = 0; i < 20; ++i)
+                blosse.Schritt(bloss);
         }
     }
-    Ausgeben("answer_step", programm, grund);
+    Ausgeben("answer_step", programm, gleich);
+    Ausgeben("answer_step_bare", programm, bloss);
 
     // A 400 x 220 picture; every load reads the file anew.
-    const QString pfad = QStringLiteral("bilder/bilder_richtige_05.bmp");
-    programm.clear();
-    grund.clear();
+    const QString pfad = QString::fromStdString(Bild_Belohnung(10).Pfad());
+    std::vector<double> laden, grund;
     for (int runde = 0; runde < 40; ++runde) {
         for (int i = 0; i < 25; ++i) {
             const auto t0 = Uhr::now();
             const QImage bild = Bitmap_laden(pfad);
-            programm.push_back(Mikro(Uhr::now() - t0));
+            laden.push_back(Mikro(Uhr::now() - t0));
         }
         for (int i = 0; i < 25; ++i) {
             const auto t0 = Uhr::now();
@@ -160,6 +211,6 @@ int main(int argc, char* argv[])
             grund.push_back(Mikro(Uhr::now() - t0));
         }
     }
-    Ausgeben("picture_load", programm, grund);
+    Ausgeben("picture_load", laden, grund);
     return 0;
 }

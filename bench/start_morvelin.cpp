@@ -1,7 +1,7 @@
 // The program's own start-up, ending when the main window is first painted.
-#include "Fehlerbox.h"
 #include "Start.h"
 
+#include <QApplication>
 #include <QEvent>
 
 namespace
@@ -22,7 +22,7 @@ protected:
 
 int main(int argc, char* argv[])
 {
-    TAnwendung Application(argc, argv);
+    QApplication Application(argc, argv);
     TErstes_Bild erstes_bild;
     Application.installEventFilter(&erstes_bild);
     return Morvelin_ausfuehren();

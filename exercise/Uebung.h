@@ -1,11 +1,16 @@
 // The exercise: its state, the making of problem pairs and the practice flow.
 //
 // The flow (TAblauf) changes the state and drives the main window only through
-// the element operations below, by element name. The window implements them
-// with real widgets; the tests implement them with a recording fake.
+// the element operations below, by element (Elemente.h). The window implements
+// them with real widgets; the tests implement them with a recording fake.
 #pragma once
 
+#include "Bilder.h"
+#include "Elemente.h"
+
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -23,26 +28,6 @@ void Startwerte_setzen();
 // Makes the next problem: a new pair when Modus is 1, the big partner when it is 2.
 void Aufgabe_erzeugen();
 
-// The main window's elements that the flow drives.
-enum class Element {
-    Image1,
-    Panel1,
-    Label1,
-    Label2,
-    Label4,
-    Lb3,
-    Lb4,
-    Lb5,
-    Lb6,
-    Edit1,
-    Edit2,
-    BtStart,
-    BtStop,
-};
-
-// The element's name, which is also the widget's object name.
-const char* Element_Name(Element e);
-
 // Thrown by Bild_laden when a picture cannot be shown; what() is the message
 // for the error box.
 class EBildFehler : public std::runtime_error
@@ -50,8 +35,6 @@ class EBildFehler : public std::runtime_error
 public:
     using std::runtime_error::runtime_error;
 };
-
-constexpr uint32_t clBlack = 0x000000;
 
 class TElemente
 {
@@ -70,6 +53,9 @@ public:
     virtual void SetFocus(Element e) = 0;
     virtual void SelectAll(Element e) = 0;
     virtual void Schriftfarbe(Element e, uint32_t rgb) = 0;
+    // What a screen reader says of an element: its name (empty: the element's
+    // own text) and its description.
+    virtual void Vorlesen(Element e, const std::string& name, const std::string& beschreibung) = 0;
 };
 
 // The practice flow. The main window derives from it, so the routines are its
@@ -89,15 +75,12 @@ protected:
     void Zahlen_Anzeigen();
     void Bild_richtige_anzeigen();
 
+    // Shows a picture and says what it shows; one that cannot be loaded leaves
+    // the box empty, and Ganz_ausfuehren raises its error at the end.
+    void Bild_zeigen(const TBild& bild);
+    // Runs a routine to its end, then throws the first picture error it met.
+    void Ganz_ausfuehren(const std::function<void()>& routine);
+
 private:
-    void Bild_zeigen(const std::string& pfad);
-    void Bildfehler_weitergeben();
-
-    std::string Bildfehler;
-    bool Bildfehler_da = false;
+    std::optional<EBildFehler> Bildfehler;
 };
-
-// Picture files, relative to the working directory.
-extern const char* const Bild_Start;
-std::string Bild_Aufgabe(int32_t nummer);
-std::string Bild_Belohnung(int32_t anzahl);

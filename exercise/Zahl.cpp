@@ -1,48 +1,23 @@
 #include "Zahl.h"
 
-namespace
-{
-
-bool Leer(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-} // namespace
+#include <charconv>
 
 int32_t StrToInt(const std::string& text)
 {
-    const auto kein_Integer = [&text] {
-        return EConvertError("'" + text + "' ist kein gültiger Integerwert");
-    };
-
-    size_t anfang = 0;
-    size_t ende = text.size();
-    while (anfang < ende && Leer(text[anfang]))
-        ++anfang;
-    while (ende > anfang && Leer(text[ende - 1]))
-        --ende;
-
-    const bool negativ = anfang < ende && text[anfang] == '-';
-    if (negativ)
-        ++anfang;
-    if (anfang == ende)
-        throw kein_Integer();
-
-    int64_t wert = 0;
-    for (size_t i = anfang; i < ende; ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9')
-            throw kein_Integer();
-        wert = wert * 10 + (c - '0');
-        if (wert > int64_t{INT32_MAX} + 1)
-            throw kein_Integer();
+    // Spaces and tabs around the number are allowed; from_chars takes the
+    // rest exactly: an optional '-', decimal digits, nothing after them, and
+    // no value outside int32_t.
+    const size_t anfang = text.find_first_not_of(" \t");
+    const size_t ende = text.find_last_not_of(" \t") + 1;
+    int32_t wert = 0;
+    if (anfang != std::string::npos) {
+        const char* erstes = text.data() + anfang;
+        const char* letztes = text.data() + ende;
+        const auto [bis, fehler] = std::from_chars(erstes, letztes, wert);
+        if (fehler == std::errc() && bis == letztes)
+            return wert;
     }
-    if (negativ)
-        wert = -wert;
-    if (wert > INT32_MAX)
-        throw kein_Integer();
-    return static_cast<int32_t>(wert);
+    throw EConvertError("'" + text + "' ist kein gültiger Integerwert");
 }
 
 std::string IntToStr(int32_t wert)

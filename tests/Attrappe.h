@@ -1,8 +1,9 @@
 // A window without widgets: keeps each element's visibility and text, the
-// picture, the picture box's size, the focus and the selection, so the flow
-// can be checked screen by screen.
+// picture, the picture box's size, the focus, the selection and what a screen
+// reader would say, so the flow can be checked screen by screen.
 #pragma once
 
+#include "Bildschirme.h"
 #include "Uebung.h"
 
 #include <map>
@@ -12,14 +13,16 @@
 class TAttrappe : public TAblauf
 {
 public:
+    // As the window is built: visibility and texts from the element table,
+    // the start picture loaded.
     TAttrappe()
     {
-        Sichtbar = {Element::Image1, Element::BtStart};
-        Texte = {
-            {Element::Label4, "Label4"},   {Element::Label2, "Label2"}, {Element::Lb3, "Lb3"},
-            {Element::Lb4, "-"},           {Element::Lb5, "Lb5"},       {Element::Lb6, "="},
-            {Element::Label1, "Richtige"}, {Element::BtStart, "Start"}, {Element::BtStop, "Stop"}};
-        Bild = Bild_Start;
+        for (const TElementzeile& z : Elementtabelle) {
+            if (z.sichtbar)
+                Sichtbar.insert(z.element);
+            Texte[z.element] = z.text;
+        }
+        Bild = Bild_Start().Pfad();
     }
 
     void Visible(Element e, bool sichtbar) override
@@ -35,11 +38,7 @@ public:
         if (e == Element::Edit1)
             Markiert = false;
     }
-    std::string Text_lesen(Element e) const override
-    {
-        const auto it = Texte.find(e);
-        return it == Texte.end() ? std::string() : it->second;
-    }
+    std::string Text_lesen(Element e) const override { return Texte.at(e); }
     void Bild_laden(const std::string& pfad) override
     {
         ++Ladungen;
@@ -61,6 +60,10 @@ public:
             Markiert = true;
     }
     void Schriftfarbe(Element, uint32_t rgb) override { Farbe = rgb; }
+    void Vorlesen(Element e, const std::string& name, const std::string& beschreibung) override
+    {
+        Vorgelesen[e] = {name, beschreibung};
+    }
 
     // The learner types into the answer box; typing replaces a selection.
     void Tippen(const std::string& text)
@@ -69,7 +72,9 @@ public:
         Markiert = false;
     }
 
-    std::set<Element> Sichtbar;
+    std::string Text(Element e) const { return Texte.at(e); }
+
+    Elemente Sichtbar;
     std::map<Element, std::string> Texte;
     std::string Bild;
     std::set<std::string> Kaputt; // pictures that fail to load
@@ -79,4 +84,5 @@ public:
     Element Fokus = Element::BtStart;
     bool Markiert = false;
     uint32_t Farbe = 0xffffff;
+    std::map<Element, std::pair<std::string, std::string>> Vorgelesen;
 };

@@ -1,11 +1,11 @@
-// Both windows as the program makes them, working in a scratch folder that
-// holds a fresh copy of the pictures, so a test may break any of them.
+// The program's windows, made by its own start-up, working in a scratch
+// folder that holds a fresh copy of the pictures, so a test may break any of
+// them.
 #pragma once
 
+#include "Bildschirme.h"
 #include "Fehlerbox.h"
-#include "Schriften.h"
-#include "Unit1.h"
-#include "UnitmainLizenz.h"
+#include "Start.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,17 +13,6 @@
 #include <QtTest>
 
 #include <memory>
-
-// The object names of the main window's visible elements, sorted.
-inline QStringList Sichtbare(const TForm1& form)
-{
-    QStringList namen;
-    for (const QWidget* w : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w->isVisible())
-            namen << w->objectName();
-    namen.sort();
-    return namen;
-}
 
 class TFenster
 {
@@ -40,40 +29,54 @@ public:
     }
     ~TFenster()
     {
-        FormLizenz = nullptr;
+        Programm.reset();
         Fehlerbox_umleiten({});
         QDir::setCurrent(Vorher);
     }
     TFenster(const TFenster&) = delete;
     TFenster& operator=(const TFenster&) = delete;
 
-    // Makes the windows as the start-up does and shows the main window.
+    // Starts the program as main() does, without its event loop.
     TForm1& Oeffnen()
     {
-        Form1 = std::make_unique<TForm1>();
-        Lizenz = std::make_unique<TFormLizenz>(Form1.get());
-        FormLizenz = Lizenz.get();
+        Programm = std::make_unique<TProgramm>();
+        Form1 = Programm->Form1.get();
+        Lizenz = Programm->FormLizenz.get();
         Form1->show();
-        QApplication::setActiveWindow(Form1.get());
-        if (!QTest::qWaitForWindowActive(Form1.get()))
+        QApplication::setActiveWindow(Form1);
+        if (!QTest::qWaitForWindowActive(Form1))
             qWarning("main window did not become active");
         return *Form1;
     }
 
     // The absolute path of a picture in the scratch folder.
-    QString Bild(const QString& name) const
+    QString Bild(const TBild& bild) const { return Datei(bild.Datei()); }
+    QString Datei(const std::string& name) const
     {
-        return Ordner.filePath(QStringLiteral("bilder/") + name);
+        return Ordner.filePath(QStringLiteral("bilder/") + QString::fromStdString(name));
     }
 
-    template <typename W = QWidget> W* Teil(const char* name) const
+    template <typename W = QWidget> W* Teil(Element e) const
     {
-        return Form1->findChild<W*>(QString::fromLatin1(name));
+        return qobject_cast<W*>(Form1->Teil(e));
+    }
+
+    // What an element shows: a label's or button's caption, an edit box's text.
+    QString Text(Element e) const { return Form1->Teil(e)->property("text").toString(); }
+
+    Elemente Sichtbare() const
+    {
+        Elemente sichtbar;
+        for (const TElementzeile& z : Elementtabelle)
+            if (Form1->Teil(z.element)->isVisible())
+                sichtbar.insert(z.element);
+        return sichtbar;
     }
 
     QTemporaryDir Ordner;
     QString Vorher;
     QStringList Meldungen;
-    std::unique_ptr<TForm1> Form1;
-    std::unique_ptr<TFormLizenz> Lizenz;
+    std::unique_ptr<TProgramm> Programm;
+    TForm1* Form1 = nullptr;
+    TFormLizenz* Lizenz = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "Attrappe.h"
+#include "Bildschirme.h"
 #include "Pruefen.h"
 #include "Skript.h"
 #include "Uebung.h"
@@ -8,17 +9,6 @@
 namespace
 {
 
-using Elemente = std::set<Element>;
-
-const Elemente Aufgabenelemente = {
-    Element::Image1, Element::Label4, Element::Label2, Element::Lb3,   Element::Lb4,   Element::Lb5,
-    Element::Lb6,    Element::Edit1,  Element::Label1, Element::Edit2, Element::BtStop};
-
-std::string Text(const TAttrappe& f, Element e)
-{
-    return f.Text_lesen(e);
-}
-
 std::string Zahl(int32_t z)
 {
     return std::to_string(z);
@@ -26,24 +16,21 @@ std::string Zahl(int32_t z)
 
 void Aufgabe_pruefen(const TAttrappe& f)
 {
-    Elemente erwartet = Aufgabenelemente;
-    if (Minuend >= 10)
-        erwartet.insert(Element::Panel1);
-    QCOMPARE(f.Sichtbar, erwartet);
+    QCOMPARE(Namen(f.Sichtbar), Namen(Aufgabenbildschirm(Minuend >= 10)));
     QCOMPARE(f.Breite, 300);
     QCOMPARE(f.Hoehe, 145);
-    QCOMPARE(QString::fromStdString(f.Bild),
-             QString("./bilder/%1_re.bmp").arg(Bildnummer, 2, 10, QChar('0')));
-    QCOMPARE(Text(f, Element::Label4), "Kleine Aufgabe!");
-    QCOMPARE(Text(f, Element::Label2), "Große Aufgabe!");
-    QCOMPARE(Text(f, Element::Lb3), Zahl(Minuend));
-    QCOMPARE(Text(f, Element::Lb4), "-");
-    QCOMPARE(Text(f, Element::Lb5), Zahl(Subtrahend));
-    QCOMPARE(Text(f, Element::Lb6), "=");
-    QCOMPARE(Text(f, Element::Edit1), "?");
+    QCOMPARE(f.Bild, Bild_Aufgabe(Bildnummer).Pfad());
+    QCOMPARE(f.Vorgelesen.at(Element::Image1).first, Zahl(Bildnummer) + " Plättchen");
+    QCOMPARE(f.Text(Element::Label4), "Kleine Aufgabe!");
+    QCOMPARE(f.Text(Element::Label2), "Große Aufgabe!");
+    QCOMPARE(f.Text(Element::Lb3), Zahl(Minuend));
+    QCOMPARE(f.Text(Element::Lb4), "-");
+    QCOMPARE(f.Text(Element::Lb5), Zahl(Subtrahend));
+    QCOMPARE(f.Text(Element::Lb6), "=");
+    QCOMPARE(f.Text(Element::Edit1), "?");
     QVERIFY(f.Markiert);
     QCOMPARE(f.Fokus, Element::Edit1);
-    QCOMPARE(Text(f, Element::Edit2), Zahl(Anzahl_Richtige));
+    QCOMPARE(f.Text(Element::Edit2), Zahl(Anzahl_Richtige));
     // The pair's invariants.
     QVERIFY(Subtrahend >= 0 && Subtrahend <= Bildnummer && Bildnummer <= 10);
     QCOMPARE(Minuend, Modus == 1 ? Bildnummer : Bildnummer + 10);
@@ -51,36 +38,28 @@ void Aufgabe_pruefen(const TAttrappe& f)
 
 void Belohnung_pruefen(const TAttrappe& f, int anzahl, const std::string& bild)
 {
-    QCOMPARE(f.Sichtbar,
-             (Elemente{Element::Image1, Element::Label4, Element::Label2, Element::Label1,
-                       Element::Edit2, Element::BtStart, Element::BtStop}));
+    QCOMPARE(Namen(f.Sichtbar), Namen(Belohnungsbildschirm));
     QCOMPARE(f.Breite, 400);
     QCOMPARE(f.Hoehe, 220);
     QCOMPARE(f.Bild, bild);
-    QCOMPARE(Text(f, Element::BtStart), "Weiter");
+    QCOMPARE(f.Vorgelesen.at(Element::Image1).first,
+             bild.empty() ? "kein Bild" : Zahl(anzahl) + " richtig!");
+    QCOMPARE(f.Text(Element::BtStart), "Weiter");
     QCOMPARE(f.Fokus, Element::BtStart);
     QCOMPARE(Anzahl_Richtige, anzahl);
-    QCOMPARE(Text(f, Element::Edit2), Zahl(anzahl));
+    QCOMPARE(f.Text(Element::Edit2), Zahl(anzahl));
 }
 
-void Ende_pruefen(const TAttrappe& f, const std::string& bild)
+// The start screen, also at the end of a series, where Start has the focus.
+void Startbild_pruefen(const TAttrappe& f, const std::string& bild, bool start_fokussiert)
 {
-    QCOMPARE(f.Sichtbar, (Elemente{Element::Image1, Element::BtStart}));
+    QCOMPARE(Namen(f.Sichtbar), Namen(Startbildschirm));
     QCOMPARE(f.Breite, 400);
     QCOMPARE(f.Hoehe, 220);
     QCOMPARE(f.Bild, bild);
-    QCOMPARE(Text(f, Element::BtStart), "Start");
-    QCOMPARE(f.Fokus, Element::BtStart);
-    QCOMPARE(Anzahl_Richtige, 0);
-}
-
-void Start_pruefen(const TAttrappe& f, const std::string& bild)
-{
-    QCOMPARE(f.Sichtbar, (Elemente{Element::Image1, Element::BtStart}));
-    QCOMPARE(f.Breite, 400);
-    QCOMPARE(f.Hoehe, 220);
-    QCOMPARE(f.Bild, bild);
-    QCOMPARE(Text(f, Element::BtStart), "Start");
+    QCOMPARE(f.Text(Element::BtStart), "Start");
+    if (start_fokussiert)
+        QCOMPARE(f.Fokus, Element::BtStart);
     QCOMPARE(Anzahl_Richtige, 0);
 }
 
@@ -95,14 +74,16 @@ void Richtig(TAttrappe& f)
     Antworten(f, Zahl(Minuend - Subtrahend));
 }
 
-// Brings a fresh window to the last problem of a block, with `anzahl` answers counted.
-void Kurz_vor(TAttrappe& f, TSkript& skript, int anzahl)
+// Starts a series and answers right until `anzahl` answers are counted,
+// going on with Weiter after every reward.
+void Richtig_bis(TAttrappe& f, int anzahl)
 {
-    skript.Paar(6, 2);
     f.BtStartClick();
-    Modus = 2;
-    Aufgabe_erzeugen(); // 16 - 2, the last member of its pair
-    Anzahl_Richtige = anzahl;
+    while (Anzahl_Richtige < anzahl) {
+        Richtig(f);
+        if (f.Sichtbar.count(Element::BtStart))
+            f.BtStartClick();
+    }
 }
 
 } // namespace
@@ -135,9 +116,9 @@ void TestAblauf::Start_zeigt_kleine_Aufgabe()
     PRUEFEN(Aufgabe_pruefen(f));
     QCOMPARE(Modus, 1);
     QCOMPARE(f.Bild, "./bilder/07_re.bmp");
-    QCOMPARE(Text(f, Element::Lb3), "7");
-    QCOMPARE(Text(f, Element::Lb5), "3");
-    QCOMPARE(Text(f, Element::Edit2), "0");
+    QCOMPARE(f.Text(Element::Lb3), "7");
+    QCOMPARE(f.Text(Element::Lb5), "3");
+    QCOMPARE(f.Text(Element::Edit2), "0");
     QVERIFY(!f.Sichtbar.count(Element::Panel1));
 }
 
@@ -166,14 +147,14 @@ void TestAblauf::Falsche_Antwort()
     Antworten(f, text.toStdString());
 
     QCOMPARE(Eingabe, eingabe);
-    QCOMPARE(Text(f, Element::Edit1), "??");
+    QCOMPARE(f.Text(Element::Edit1), "??");
     QVERIFY(f.Markiert);
     QCOMPARE(Anzahl_Richtige, 0);
-    QCOMPARE(Text(f, Element::Edit2), "0");
+    QCOMPARE(f.Text(Element::Edit2), "0");
     QCOMPARE(Minuend, 7);
     QCOMPARE(Subtrahend, 3);
     QCOMPARE(f.Ladungen, ladungen);
-    QCOMPARE(f.Sichtbar, Aufgabenelemente);
+    QCOMPARE(Namen(f.Sichtbar), Namen(Aufgabenbildschirm(false)));
 
     // The same problem is answered again, over the selected "??".
     Antworten(f, "4");
@@ -190,21 +171,21 @@ void TestAblauf::Richtige_Antwort_bringt_Partner_dann_neues_Paar()
     PRUEFEN(Aufgabe_pruefen(f));
     QCOMPARE(Eingabe, 4);
     QCOMPARE(Modus, 2);
-    QCOMPARE(Text(f, Element::Lb3), "17");
-    QCOMPARE(Text(f, Element::Lb5), "3");
+    QCOMPARE(f.Text(Element::Lb3), "17");
+    QCOMPARE(f.Text(Element::Lb5), "3");
     QCOMPARE(f.Bild, "./bilder/07_re.bmp");
     QVERIFY(f.Sichtbar.count(Element::Panel1));
-    QCOMPARE(Text(f, Element::Edit2), "1");
+    QCOMPARE(f.Text(Element::Edit2), "1");
     QCOMPARE(f.Farbe, clBlack);
 
     Antworten(f, "14");
     PRUEFEN(Aufgabe_pruefen(f));
     QCOMPARE(Modus, 1);
-    QCOMPARE(Text(f, Element::Lb3), "8");
-    QCOMPARE(Text(f, Element::Lb5), "5");
+    QCOMPARE(f.Text(Element::Lb3), "8");
+    QCOMPARE(f.Text(Element::Lb5), "5");
     QCOMPARE(f.Bild, "./bilder/08_re.bmp");
     QVERIFY(!f.Sichtbar.count(Element::Panel1));
-    QCOMPARE(Text(f, Element::Edit2), "2");
+    QCOMPARE(f.Text(Element::Edit2), "2");
     QCOMPARE(skript.Zuviel, 0);
 }
 
@@ -219,7 +200,7 @@ void TestAblauf::Zehnerblock_bei_Minuend_10()
 
     Antworten(f, "6");
     PRUEFEN(Aufgabe_pruefen(f));
-    QCOMPARE(Text(f, Element::Lb3), "20");
+    QCOMPARE(f.Text(Element::Lb3), "20");
     QVERIFY(f.Sichtbar.count(Element::Panel1));
 }
 
@@ -236,7 +217,7 @@ void TestAblauf::Ganze_Reihe()
     for (int richtig = 1; richtig <= 50; ++richtig) {
         if (richtig % 3 == 0) {
             Antworten(f, Zahl(Minuend - Subtrahend + 1));
-            QCOMPARE(Text(f, Element::Edit1), "??");
+            QCOMPARE(f.Text(Element::Edit1), "??");
             QCOMPARE(Anzahl_Richtige, richtig - 1);
             Antworten(f, "x");
             QCOMPARE(Anzahl_Richtige, richtig - 1);
@@ -245,14 +226,17 @@ void TestAblauf::Ganze_Reihe()
         Richtig(f);
 
         if (richtig == 50) {
-            PRUEFEN(Ende_pruefen(f, "./bilder/bilder_richtige_25.bmp"));
+            PRUEFEN(Startbild_pruefen(f, "./bilder/bilder_richtige_25.bmp", true));
+            QCOMPARE(f.Vorgelesen.at(Element::Image1),
+                     std::make_pair(std::string("50 richtig!"),
+                                    std::string("Geschafft! Die Reihe ist fertig.")));
         } else if (richtig % 10 == 0) {
             QCOMPARE(modus, 2); // every block ends on a big partner
             PRUEFEN(Belohnung_pruefen(f, richtig, belohnung.at(richtig)));
             f.BtStartClick();
             PRUEFEN(Aufgabe_pruefen(f));
             QCOMPARE(Modus, 1);
-            QCOMPARE(Text(f, Element::Edit2), Zahl(richtig));
+            QCOMPARE(f.Text(Element::Edit2), Zahl(richtig));
         } else {
             PRUEFEN(Aufgabe_pruefen(f));
             QCOMPARE(Anzahl_Richtige, richtig);
@@ -270,7 +254,7 @@ void TestAblauf::Ganze_Reihe()
     // The next series starts from 0.
     f.BtStartClick();
     PRUEFEN(Aufgabe_pruefen(f));
-    QCOMPARE(Text(f, Element::Edit2), "0");
+    QCOMPARE(f.Text(Element::Edit2), "0");
 }
 
 void TestAblauf::Stop_data()
@@ -293,19 +277,21 @@ void TestAblauf::Stop()
     while (Anzahl_Richtige < richtige)
         Richtig(f);
     if (startbild_kaputt)
-        f.Kaputt.insert(Bild_Start);
+        f.Kaputt.insert(Bild_Start().Pfad());
 
     if (startbild_kaputt) {
         QVERIFY_THROWS_EXCEPTION(EBildFehler, f.BtStopClick());
-        PRUEFEN(Start_pruefen(f, ""));
+        PRUEFEN(Startbild_pruefen(f, "", false));
+        QCOMPARE(f.Vorgelesen.at(Element::Image1).first, "kein Bild");
     } else {
         f.BtStopClick();
-        PRUEFEN(Start_pruefen(f, "./bilder/bild_start_Morvelin.bmp"));
+        PRUEFEN(Startbild_pruefen(f, "./bilder/bild_start_Morvelin.bmp", false));
+        QCOMPARE(f.Vorgelesen.at(Element::Image1).first, "Morvelin");
     }
 
     f.BtStartClick();
     PRUEFEN(Aufgabe_pruefen(f));
-    QCOMPARE(Text(f, Element::Edit2), "0");
+    QCOMPARE(f.Text(Element::Edit2), "0");
 }
 
 void TestAblauf::Aufgabenbild_fehlt()
@@ -322,18 +308,19 @@ void TestAblauf::Aufgabenbild_fehlt()
     }
     // The screen shows the problem that is checked, without a stale picture.
     QCOMPARE(f.Bild, "");
-    QCOMPARE(Text(f, Element::Lb3), "7");
-    QCOMPARE(Text(f, Element::Lb5), "3");
-    QCOMPARE(Text(f, Element::Edit1), "?");
+    QCOMPARE(f.Vorgelesen.at(Element::Image1).first, "kein Bild");
+    QCOMPARE(f.Text(Element::Lb3), "7");
+    QCOMPARE(f.Text(Element::Lb5), "3");
+    QCOMPARE(f.Text(Element::Edit1), "?");
     QVERIFY(f.Markiert);
-    QCOMPARE(Text(f, Element::Edit2), "0");
+    QCOMPARE(f.Text(Element::Edit2), "0");
 
     // The answer to what is shown counts; the partner's load fails the same way.
     f.Tippen("4");
     QVERIFY_THROWS_EXCEPTION(EBildFehler, f.Eingabe_Zahl());
     QCOMPARE(Anzahl_Richtige, 1);
-    QCOMPARE(Text(f, Element::Lb3), "17");
-    QCOMPARE(Text(f, Element::Edit1), "?");
+    QCOMPARE(f.Text(Element::Lb3), "17");
+    QCOMPARE(f.Text(Element::Edit1), "?");
     QCOMPARE(f.Farbe, clBlack);
     QVERIFY(f.Sichtbar.count(Element::Panel1));
 
@@ -357,15 +344,14 @@ void TestAblauf::Belohnungsbild_fehlt()
     QFETCH(int, vorher);
     QFETCH(QString, bild);
 
-    TSkript skript({});
     TAttrappe f;
-    Kurz_vor(f, skript, vorher);
+    Richtig_bis(f, vorher);
     f.Kaputt = {bild.toStdString()};
-    f.Tippen("14");
+    f.Tippen(Zahl(Minuend - Subtrahend));
     QVERIFY_THROWS_EXCEPTION(EBildFehler, f.Eingabe_Zahl());
 
     if (vorher == 49) {
-        PRUEFEN(Ende_pruefen(f, ""));
+        PRUEFEN(Startbild_pruefen(f, "", true));
     } else {
         PRUEFEN(Belohnung_pruefen(f, 10, ""));
     }

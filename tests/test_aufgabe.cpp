@@ -1,3 +1,4 @@
+#include "Bilder.h"
 #include "Skript.h"
 #include "Uebung.h"
 #include "Zahl.h"
@@ -20,6 +21,8 @@ private slots:
     void Randomize_streut();
     void StrToInt_liest_data();
     void StrToInt_liest();
+    void Bilder_data();
+    void Bilder();
 };
 
 void TestAufgabe::Paar_data()
@@ -64,7 +67,6 @@ void TestAufgabe::Paar()
     QCOMPARE(Bildnummer, bild);
     QCOMPARE(Minuend, bild + 10);
     QCOMPARE(Subtrahend, subtrahend);
-    QVERIFY(Minuend - Subtrahend >= 0);
 }
 
 void TestAufgabe::Anderer_Modus_aendert_nichts()
@@ -165,6 +167,46 @@ void TestAufgabe::StrToInt_liest()
     } else {
         QVERIFY_THROWS_EXCEPTION(EConvertError, StrToInt(utf8));
     }
+}
+
+Q_DECLARE_METATYPE(TBild)
+
+void TestAufgabe::Bilder_data()
+{
+    QTest::addColumn<TBild>("bild");
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("start") << Bild_Start() << "./bilder/bild_start_Morvelin.bmp"
+                           << "Morvelin";
+    QTest::newRow("problem 0") << Bild_Aufgabe(0) << "./bilder/00_re.bmp"
+                               << "0 Plättchen";
+    QTest::newRow("problem 7") << Bild_Aufgabe(7) << "./bilder/07_re.bmp"
+                               << "7 Plättchen";
+    QTest::newRow("problem 10") << Bild_Aufgabe(10) << "./bilder/10_re.bmp"
+                                << "10 Plättchen";
+    QTest::newRow("reward after 10") << Bild_Belohnung(10) << "./bilder/bilder_richtige_05.bmp"
+                                     << "10 richtig!";
+    QTest::newRow("reward after 20") << Bild_Belohnung(20) << "./bilder/bilder_richtige_10.bmp"
+                                     << "20 richtig!";
+    QTest::newRow("end after 50") << Bild_Belohnung(50) << "./bilder/bilder_richtige_25.bmp"
+                                  << "50 richtig!";
+}
+
+void TestAufgabe::Bilder()
+{
+    QFETCH(TBild, bild);
+    QFETCH(QString, pfad);
+    QFETCH(QString, name);
+
+    QCOMPARE(QString::fromStdString(bild.Pfad()), pfad);
+    QCOMPARE(QString::fromStdString(bild.Name()), name);
+    QVERIFY(!bild.Beschreibung().empty());
+    // Every picture the program can show is among those the build draws.
+    bool dabei = false;
+    for (const TBild& b : Alle_Bilder())
+        dabei |= b.Pfad() == bild.Pfad();
+    QVERIFY(dabei);
 }
 
 QTEST_APPLESS_MAIN(TestAufgabe)

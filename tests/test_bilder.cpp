@@ -1,3 +1,4 @@
+#include "Bilder.h"
 #include "Bildfarben.h"
 #include "Bitmap.h"
 
@@ -50,9 +51,9 @@ int Plaettchen_zaehlen(const QImage& bild)
     return regionen;
 }
 
-QString Pfad(const QString& name)
+QString Pfad(const TBild& bild)
 {
-    return QDir(QStringLiteral(MORVELIN_BILDER_DIR)).filePath(name);
+    return QDir(QStringLiteral(MORVELIN_BILDER_DIR)).filePath(QString::fromStdString(bild.Datei()));
 }
 
 } // namespace
@@ -67,52 +68,45 @@ private slots:
     void Belohnungen_verschieden();
 };
 
+Q_DECLARE_METATYPE(TBild)
+
 void TestBilder::Bild_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("kasten");
-    QTest::addColumn<int>("plaettchen"); // -1: not a problem picture
+    QTest::addColumn<TBild>("bild");
 
-    for (int n = 0; n <= 10; ++n) {
-        const QString name = QStringLiteral("%1_re.bmp").arg(n, 2, 10, QChar('0'));
-        QTest::newRow(qPrintable(name)) << name << QSize(300, 145) << n;
-    }
-    for (const char* name :
-         {"bild_start_Morvelin.bmp", "bilder_richtige_05.bmp", "bilder_richtige_10.bmp",
-          "bilder_richtige_15.bmp", "bilder_richtige_20.bmp", "bilder_richtige_25.bmp"})
-        QTest::newRow(name) << QString::fromLatin1(name) << QSize(400, 220) << -1;
+    for (const TBild& bild : Alle_Bilder())
+        QTest::newRow(bild.Datei().c_str()) << bild;
 }
 
 void TestBilder::Bild()
 {
-    QFETCH(QString, name);
-    QFETCH(QSize, kasten);
-    QFETCH(int, plaettchen);
+    QFETCH(TBild, bild);
 
-    QFile datei(Pfad(name));
+    QFile datei(Pfad(bild));
     QVERIFY2(datei.open(QIODevice::ReadOnly), qPrintable(datei.fileName()));
     const QByteArray kopf = datei.read(30);
     QVERIFY(kopf.startsWith("BM"));
     QCOMPARE(int(uchar(kopf[28])), 24); // bits per pixel
 
-    const QImage bild = Bitmap_laden(Pfad(name));
-    QVERIFY(bild.width() <= kasten.width() && bild.height() <= kasten.height());
-    if (plaettchen >= 0) {
-        // As large as the red ten-block, so the two read as a pair of tens.
-        QCOMPARE(bild.size(), QSize(Feld_Breite, Feld_Hoehe));
-        QCOMPARE(Plaettchen_zaehlen(bild), plaettchen);
+    const QImage gelesen = Bitmap_laden(Pfad(bild));
+    if (bild.art == Bildart::Aufgabe) {
+        // As large as the red ten-block, so the two read as a pair of tens,
+        // and inside the picture box of a problem.
+        QCOMPARE(gelesen.size(), QSize(Feld_Breite, Feld_Hoehe));
+        QVERIFY(Feld_Breite <= 300 && Feld_Hoehe <= 145);
+        QCOMPARE(Plaettchen_zaehlen(gelesen), bild.zahl);
     } else {
-        QCOMPARE(bild.size(), kasten);
+        QCOMPARE(gelesen.size(), QSize(400, 220));
     }
 }
 
 void TestBilder::Belohnungen_verschieden()
 {
     QList<QImage> bilder;
-    for (const char* name :
-         {"bild_start_Morvelin.bmp", "bilder_richtige_05.bmp", "bilder_richtige_10.bmp",
-          "bilder_richtige_15.bmp", "bilder_richtige_20.bmp", "bilder_richtige_25.bmp"})
-        bilder << Bitmap_laden(Pfad(QString::fromLatin1(name)));
+    for (const TBild& bild : Alle_Bilder())
+        if (bild.art != Bildart::Aufgabe)
+            bilder << Bitmap_laden(Pfad(bild));
+    QCOMPARE(bilder.size(), 6);
     for (int i = 0; i < bilder.size(); ++i)
         for (int j = i + 1; j < bilder.size(); ++j)
             QVERIFY2(bilder[i] != bilder[j], qPrintable(QStringLiteral("%1 = %2").arg(i).arg(j)));

@@ -1,5 +1,6 @@
 #include "Bitmap.h"
 #include "Uebung.h"
+#include "Voll_definiert.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -9,30 +10,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-
-// Decodes twice into memory filled with different patterns: a pixel that the
-// decoder leaves unset shows up as a difference.
-bool Voll_definiert(const QByteArray& inhalt, const QImage& einmal)
-{
-    QImage a(einmal.size(), einmal.format());
-    QImage b(einmal.size(), einmal.format());
-    a.setColorTable(einmal.colorTable());
-    b.setColorTable(einmal.colorTable());
-    std::memset(a.bits(), 0x00, size_t(a.sizeInBytes()));
-    std::memset(b.bits(), 0xa5, size_t(b.sizeInBytes()));
-    const uchar* speicher_a = a.constBits();
-    a = Bitmap_aus_Daten(inhalt, std::move(a));
-    b = Bitmap_aus_Daten(inhalt, std::move(b));
-    // Only a decode into the prepared memory proves anything.
-    if (a.constBits() != speicher_a)
-        qWarning("decoded into new memory");
-    return a.constBits() == speicher_a && a == b;
-}
 
 // The message a load ends with; empty when the picture was read.
 QString Meldung_beim_Laden(const QString& pfad)
@@ -77,6 +60,25 @@ QByteArray Rle8(const QByteArray& strom)
     return kopf + strom;
 }
 
+// Makes what lies under a picture's name; false when it could not.
+using Anlegen = std::function<bool(const QString& pfad)>;
+
+// Works in another folder while it lives, and returns to the one before.
+class TArbeitsordner
+{
+public:
+    explicit TArbeitsordner(const QString& ordner) : Vorher(QDir::currentPath())
+    {
+        QDir::setCurrent(ordner);
+    }
+    ~TArbeitsordner() { QDir::setCurrent(Vorher); }
+    TArbeitsordner(const TArbeitsordner&) = delete;
+    TArbeitsordner& operator=(const TArbeitsordner&) = delete;
+
+private:
+    QString Vorher;
+};
+
 QByteArray Bytes(std::initializer_list<int> werte)
 {
     QByteArray b;
@@ -86,6 +88,8 @@ QByteArray Bytes(std::initializer_list<int> werte)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Anlegen)
 
 class TestBitmap : public QObject
 {
@@ -107,8 +111,9 @@ void TestBitmap::Sammlung_data()
     QTest::addColumn<QString>("pfad");
     QTest::addColumn<bool>("gut");
 
-    const QDir sammlung(QStringLiteral(MORVELIN_BMPSUITE));
-    if (!sammlung.exists())
+    const QString ort = QStringLiteral(MORVELIN_BMPSUITE);
+    const QDir sammlung(ort);
+    if (ort.isEmpty() || !sammlung.exists())
         QTest::newRow("collection missing") << QString() << false;
     for (const char* ordner : {"g", "q", "b", "x"}) {
         const QDir d(sammlung.filePath(QString::fromLatin1(ordner)));
@@ -123,7 +128,7 @@ void TestBitmap::Sammlung()
     QFETCH(QString, pfad);
     QFETCH(bool, gut);
     if (pfad.isEmpty())
-        QSKIP("the BMP collection is not beside the project (../shared/bmpsuite)");
+        QSKIP("the BMP collection is not there (MORVELIN_BMPSUITE)");
 
     const QByteArray inhalt = Lesen(pfad);
     QVERIFY(!inhalt.isEmpty());
@@ -199,71 +204,65 @@ void TestBitmap::Handgemacht()
 
 void TestBitmap::Keine_Bilddatei_data()
 {
-    QTest::addColumn<QString>("art");
-    QTest::newRow("a pipe, with nobody writing") << "pipe";
-    QTest::newRow("larger than any picture accepted") << "riesig";
+    QTest::addColumn<Anlegen>("anlegen");
+
+    QTest::newRow("a pipe, with nobody writing") << Anlegen([](const QString& pfad) {
+        return ::mkfifo(QFile::encodeName(pfad).constData(), 0600) == 0;
+    });
+    QTest::newRow("larger than any picture accepted") << Anlegen([](const QString& pfad) {
+        QFile datei(pfad);
+        // Sparse: takes no room on disk.
+        return datei.open(QIODevice::WriteOnly) && datei.write("BM") == 2 &&
+               datei.resize(qint64(1) << 30);
+    });
 }
 
 void TestBitmap::Keine_Bilddatei()
 {
-    QFETCH(QString, art);
+    QFETCH(Anlegen, anlegen);
 
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("07_re.bmp"));
-    const QByteArray name = QFile::encodeName(pfad);
-    if (art == QLatin1String("pipe")) {
-        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
-    } else {
-        QFile datei(pfad);
-        QVERIFY(datei.open(QIODevice::WriteOnly));
-        datei.write("BM");
-        QVERIFY(datei.resize(qint64(1) << 30)); // sparse: takes no room on disk
-    }
+    QVERIFY(anlegen(pfad));
     QCOMPARE(Meldung_beim_Laden(pfad), QStringLiteral("Bitmap ist ungültig"));
 }
 
 void TestBitmap::Nicht_lesbar_data()
 {
-    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("pfad"); // relative to the working directory
+    QTest::addColumn<Anlegen>("anlegen");
     QTest::addColumn<int>("fehlernummer");
 
-    QTest::newRow("missing") << "missing" << ENOENT;
-    QTest::newRow("a directory of that name") << "directory" << EISDIR;
-    QTest::newRow("no permission") << "permission" << EACCES;
-    QTest::newRow("folder missing") << "folder" << ENOENT;
+    const auto nichts = [](const QString&) { return true; };
+    QTest::newRow("missing") << "./bilder/07_re.bmp" << Anlegen(nichts) << ENOENT;
+    QTest::newRow("a directory of that name")
+        << "./bilder/07_re.bmp" << Anlegen([](const QString& pfad) { return QDir().mkdir(pfad); })
+        << EISDIR;
+    QTest::newRow("no permission") << "./bilder/07_re.bmp" << Anlegen([](const QString& pfad) {
+        QFile datei(pfad);
+        return datei.open(QIODevice::WriteOnly) && datei.write("BM") == 2 &&
+               datei.setPermissions(QFileDevice::Permissions());
+    }) << EACCES;
+    QTest::newRow("folder missing") << "./gibtsnicht/07_re.bmp" << Anlegen(nichts) << ENOENT;
 }
 
 void TestBitmap::Nicht_lesbar()
 {
-    QFETCH(QString, art);
+    QFETCH(QString, pfad);
+    QFETCH(Anlegen, anlegen);
     QFETCH(int, fehlernummer);
+    if (fehlernummer == EACCES && geteuid() == 0)
+        QSKIP("root reads every file");
 
     QTemporaryDir ordner;
-    const QString vorher = QDir::currentPath();
-    QDir::setCurrent(ordner.path());
-    QDir().mkdir(QStringLiteral("bilder"));
-    QString relativ = QStringLiteral("./bilder/07_re.bmp");
-    if (art == QLatin1String("directory")) {
-        QDir().mkdir(relativ);
-    } else if (art == QLatin1String("permission")) {
-        if (geteuid() == 0) {
-            QDir::setCurrent(vorher);
-            QSKIP("root reads every file");
-        }
-        QFile datei(relativ);
-        QVERIFY(datei.open(QIODevice::WriteOnly));
-        datei.write("BM");
-        datei.close();
-        datei.setPermissions(QFileDevice::Permissions());
-    } else if (art == QLatin1String("folder")) {
-        relativ = QStringLiteral("./gibtsnicht/07_re.bmp");
-    }
+    const TArbeitsordner hier(ordner.path());
+    QVERIFY(QDir().mkdir(QStringLiteral("bilder")));
+    QVERIFY(anlegen(pfad));
 
-    const QString meldung = Meldung_beim_Laden(relativ);
-    const QString voll = QDir(ordner.path()).filePath(relativ.mid(2));
-    QDir::setCurrent(vorher);
-    QCOMPARE(meldung, QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
-                          .arg(voll, QString::fromLocal8Bit(std::strerror(fehlernummer))));
+    const QString voll = QDir(ordner.path()).filePath(pfad.mid(2));
+    QCOMPARE(Meldung_beim_Laden(pfad),
+             QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
+                 .arg(voll, QString::fromLocal8Bit(std::strerror(fehlernummer))));
 }
 
 QTEST_APPLESS_MAIN(TestBitmap)

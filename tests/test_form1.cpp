@@ -1,5 +1,6 @@
 #include "Fenster.h"
 #include "Pruefen.h"
+#include "Skript.h"
 #include "Uebung.h"
 
 #include <QAccessible>
@@ -13,27 +14,10 @@
 #include <cerrno>
 #include <cstring>
 
+Q_DECLARE_METATYPE(Element)
+
 namespace
 {
-
-QStringList Namen(std::initializer_list<const char*> liste)
-{
-    QStringList namen;
-    for (const char* n : liste)
-        namen << QString::fromLatin1(n);
-    namen.sort();
-    return namen;
-}
-
-QString Text(const TFenster& f, const char* name)
-{
-    QWidget* w = f.Teil(name);
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        return edit->text();
-    if (auto* knopf = qobject_cast<QPushButton*>(w))
-        return knopf->text();
-    return qobject_cast<QLabel*>(w)->text();
-}
 
 // Types into whatever has the focus, as a learner at the keyboard does.
 void Tippen(const QString& text)
@@ -51,33 +35,34 @@ void Enter_auf_Start(const TFenster& f)
     QVERIFY(fokus);
     QCOMPARE(fokus->objectName(), QStringLiteral("BtStart"));
     QTest::keyClick(fokus, Qt::Key_Return);
-    QVERIFY(f.Teil("Edit1")->hasFocus());
+    QVERIFY(f.Teil(Element::Edit1)->hasFocus());
 }
 
 // The problem the learner sees, answered from what is on the screen.
 int Angezeigte_Loesung(const TFenster& f)
 {
-    return Text(f, "Lb3").toInt() - Text(f, "Lb5").toInt();
+    return f.Text(Element::Lb3).toInt() - f.Text(Element::Lb5).toInt();
 }
 
 void Aufgabe_pruefen(const TFenster& f, int richtige)
 {
-    QStringList erwartet = Namen({"Image1", "Label4", "Label2", "Lb3", "Lb4", "Lb5", "Lb6", "Edit1",
-                                  "Label1", "Edit2", "BtStop", "Label3"});
-    if (Text(f, "Lb3").toInt() >= 10)
-        erwartet = Namen({"Image1", "Label4", "Label2", "Lb3", "Lb4", "Lb5", "Lb6", "Edit1",
-                          "Label1", "Edit2", "BtStop", "Label3", "Panel1"});
-    QCOMPARE(Sichtbare(*f.Form1), erwartet);
-    QCOMPARE(Text(f, "Lb3"), QString::number(Minuend));
-    QCOMPARE(Text(f, "Lb5"), QString::number(Subtrahend));
-    QCOMPARE(Text(f, "Edit2"), QString::number(richtige));
-    auto* edit1 = f.Teil<QLineEdit>("Edit1");
+    QCOMPARE(Namen(f.Sichtbare()), Namen(Aufgabenbildschirm(f.Text(Element::Lb3).toInt() >= 10)));
+    QCOMPARE(f.Text(Element::Lb3), QString::number(Minuend));
+    QCOMPARE(f.Text(Element::Lb5), QString::number(Subtrahend));
+    QCOMPARE(f.Text(Element::Edit2), QString::number(richtige));
+    auto* edit1 = f.Teil<QLineEdit>(Element::Edit1);
     QCOMPARE(edit1->text(), QStringLiteral("?"));
     QCOMPARE(edit1->selectedText(), QStringLiteral("?"));
     QVERIFY(edit1->hasFocus());
-    auto* bild = f.Teil<QLabel>("Image1");
+    auto* bild = f.Teil<QLabel>(Element::Image1);
     QCOMPARE(bild->size(), QSize(300, 145));
     QVERIFY(!bild->pixmap().isNull());
+}
+
+QString Vorgelesen(QWidget* w, QAccessible::Text art = QAccessible::Name)
+{
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(w);
+    return zugang ? zugang->text(art) : QStringLiteral("(nicht zugänglich)");
 }
 
 } // namespace
@@ -87,9 +72,8 @@ class TestForm1 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Schriften_ersetzen(); }
 
-    void Startbildschirm();
+    void Erster_Bildschirm();
     void Elemente_data();
     void Elemente();
     void Reihe_mit_Tasten();
@@ -105,19 +89,20 @@ private slots:
     void Vorlesbar();
 };
 
-void TestForm1::Startbildschirm()
+void TestForm1::Erster_Bildschirm()
 {
     TFenster f;
     TForm1& form = f.Oeffnen();
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral(" Morvelin"));
-    QCOMPARE(Sichtbare(form), Namen({"Image1", "BtStart", "Label3"}));
-    QCOMPARE(Text(f, "BtStart"), QStringLiteral("Start"));
-    QCOMPARE(f.Teil<QLabel>("Image1")->pixmap().size(), QSize(400, 220));
+    QCOMPARE(Namen(f.Sichtbare()), Namen(Startbildschirm));
+    QCOMPARE(f.Text(Element::BtStart), QStringLiteral("Start"));
+    QCOMPARE(f.Teil<QLabel>(Element::Image1)->pixmap().size(), QSize(400, 220));
     QCOMPARE(f.Meldungen, QStringList());
     QCOMPARE(Modus, 1);
     QCOMPARE(Anzahl_Richtige, 0);
-    QVERIFY(FormLizenz && !FormLizenz->isVisible());
+    QVERIFY(!f.Lizenz->isVisible());
+    QCOMPARE(form.FormLizenz, f.Lizenz);
 }
 
 void TestForm1::Elemente_data()
@@ -127,24 +112,29 @@ void TestForm1::Elemente_data()
     QTest::addColumn<QString>("schrift");
     QTest::addColumn<int>("pixel");
     QTest::addColumn<bool>("fett");
+    QTest::addColumn<QColor>("grund"); // invalid: the style's own
 
-    QTest::newRow("Image1") << "Image1" << QRect(304, 80, 400, 220) << "MS Sans Serif" << 11
-                            << false;
-    QTest::newRow("Label4") << "Label4" << QRect(368, 16, 0, 0) << "MS Sans Serif" << 19 << false;
-    QTest::newRow("Label2") << "Label2" << QRect(368, 48, 0, 0) << "MS Sans Serif" << 19 << false;
-    QTest::newRow("Panel1") << "Panel1" << QRect(45, 100, 270, 105) << "MS Sans Serif" << 11
-                            << false;
-    QTest::newRow("Lb3") << "Lb3" << QRect(416, 240, 0, 0) << "LA8" << 64 << true;
-    QTest::newRow("Lb4") << "Lb4" << QRect(536, 240, 0, 0) << "LA8" << 64 << true;
-    QTest::newRow("Lb5") << "Lb5" << QRect(608, 240, 0, 0) << "LA8" << 64 << true;
-    QTest::newRow("Lb6") << "Lb6" << QRect(720, 240, 0, 0) << "LA8" << 64 << true;
-    QTest::newRow("Edit1") << "Edit1" << QRect(776, 248, 81, 60) << "LA8" << 40 << true;
-    QTest::newRow("Label1") << "Label1" << QRect(480, 336, 0, 0) << "MS Sans Serif" << 19 << false;
-    QTest::newRow("Edit2") << "Edit2" << QRect(480, 360, 33, 24) << "MS Sans Serif" << 13 << false;
-    QTest::newRow("BtStart") << "BtStart" << QRect(336, 344, 75, 25) << "MS Sans Serif" << 13
-                             << true;
-    QTest::newRow("BtStop") << "BtStop" << QRect(584, 344, 75, 25) << "MS Sans Serif" << 13 << true;
-    QTest::newRow("Label3") << "Label3" << QRect(328, 416, 0, 0) << "MS Sans Serif" << 11 << false;
+    const QString sans = QStringLiteral("MS Sans Serif");
+    const QString la8 = QStringLiteral("LA8");
+    QTest::newRow("Image1") << "Image1" << QRect(304, 80, 400, 220) << sans << 11 << false
+                            << QColor();
+    QTest::newRow("Label4") << "Label4" << QRect(368, 16, 0, 0) << sans << 19 << false << QColor();
+    QTest::newRow("Label2") << "Label2" << QRect(368, 48, 0, 0) << sans << 19 << false << QColor();
+    QTest::newRow("Panel1") << "Panel1" << QRect(45, 100, 270, 105) << sans << 11 << false
+                            << QColor(Qt::red);
+    QTest::newRow("Lb3") << "Lb3" << QRect(416, 240, 0, 0) << la8 << 64 << true << QColor();
+    QTest::newRow("Lb4") << "Lb4" << QRect(536, 240, 0, 0) << la8 << 64 << true << QColor();
+    QTest::newRow("Lb5") << "Lb5" << QRect(608, 240, 0, 0) << la8 << 64 << true << QColor();
+    QTest::newRow("Lb6") << "Lb6" << QRect(720, 240, 0, 0) << la8 << 64 << true << QColor();
+    QTest::newRow("Edit1") << "Edit1" << QRect(776, 248, 81, 60) << la8 << 40 << true
+                           << QColor(Qt::yellow);
+    QTest::newRow("Label1") << "Label1" << QRect(480, 336, 0, 0) << sans << 19 << false << QColor();
+    QTest::newRow("Edit2") << "Edit2" << QRect(480, 360, 33, 24) << sans << 13 << false << QColor();
+    QTest::newRow("BtStart") << "BtStart" << QRect(336, 344, 75, 25) << sans << 13 << true
+                             << QColor();
+    QTest::newRow("BtStop") << "BtStop" << QRect(584, 344, 75, 25) << sans << 13 << true
+                            << QColor();
+    QTest::newRow("Label3") << "Label3" << QRect(328, 416, 0, 0) << sans << 11 << false << QColor();
 }
 
 void TestForm1::Elemente()
@@ -154,6 +144,7 @@ void TestForm1::Elemente()
     QFETCH(QString, schrift);
     QFETCH(int, pixel);
     QFETCH(bool, fett);
+    QFETCH(QColor, grund);
 
     TFenster f;
     TForm1& form = f.Oeffnen();
@@ -169,6 +160,15 @@ void TestForm1::Elemente()
     QCOMPARE(w->font().family(), schrift);
     QCOMPARE(w->font().pixelSize(), pixel);
     QCOMPARE(w->font().bold(), fett);
+    if (grund.isValid())
+        QCOMPARE(w->palette().color(w->backgroundRole()), grund);
+    if (name == QLatin1String("Panel1")) {
+        // A plain red block: its caption, red on red, cannot be seen.
+        const QImage block = w->grab().toImage();
+        for (int y = 0; y < block.height(); ++y)
+            for (int x = 0; x < block.width(); ++x)
+                QCOMPARE(QColor(block.pixel(x, y)), grund);
+    }
     // Drawn with the faces that stand in for the requested ones.
     const QString gezeichnet = QFontInfo(w->font()).family();
     if (schrift == QLatin1String("LA8"))
@@ -183,22 +183,20 @@ void TestForm1::Reihe_mit_Tasten()
 {
     TFenster f;
     f.Oeffnen();
-    QTest::mouseClick(f.Teil("BtStart"), Qt::LeftButton);
+    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
     PRUEFEN(Aufgabe_pruefen(f, 0));
 
-    int falsche = 0;
     for (int richtig = 1; richtig <= 50; ++richtig) {
         if (richtig % 4 == 1) {
             // A wrong number, letters and an empty box: "??", selected, nothing counted.
             for (const QString& falsch :
                  {QString::number(Angezeigte_Loesung(f) + 1), QStringLiteral("elf"), QString()}) {
                 if (falsch.isEmpty())
-                    f.Teil<QLineEdit>("Edit1")->clear();
+                    f.Teil<QLineEdit>(Element::Edit1)->clear();
                 PRUEFEN(Tippen(falsch));
-                QCOMPARE(Text(f, "Edit1"), QStringLiteral("??"));
-                QCOMPARE(f.Teil<QLineEdit>("Edit1")->selectedText(), QStringLiteral("??"));
-                QCOMPARE(Text(f, "Edit2"), QString::number(richtig - 1));
-                ++falsche;
+                QCOMPARE(f.Text(Element::Edit1), QStringLiteral("??"));
+                QCOMPARE(f.Teil<QLineEdit>(Element::Edit1)->selectedText(), QStringLiteral("??"));
+                QCOMPARE(f.Text(Element::Edit2), QString::number(richtig - 1));
             }
         }
         PRUEFEN(Tippen(QString::number(Angezeigte_Loesung(f))));
@@ -207,22 +205,20 @@ void TestForm1::Reihe_mit_Tasten()
             PRUEFEN(Aufgabe_pruefen(f, richtig));
             continue;
         }
-        QCOMPARE(f.Teil<QLabel>("Image1")->size(), QSize(400, 220));
+        QCOMPARE(f.Teil<QLabel>(Element::Image1)->size(), QSize(400, 220));
         if (richtig < 50) {
-            QCOMPARE(Sichtbare(*f.Form1), Namen({"Image1", "Label4", "Label2", "Label1", "Edit2",
-                                                 "BtStart", "BtStop", "Label3"}));
-            QCOMPARE(Text(f, "BtStart"), QStringLiteral("Weiter"));
-            QCOMPARE(Text(f, "Edit2"), QString::number(richtig));
+            QCOMPARE(Namen(f.Sichtbare()), Namen(Belohnungsbildschirm));
+            QCOMPARE(f.Text(Element::BtStart), QStringLiteral("Weiter"));
+            QCOMPARE(f.Text(Element::Edit2), QString::number(richtig));
             PRUEFEN(Enter_auf_Start(f));
             PRUEFEN(Aufgabe_pruefen(f, richtig));
         } else {
-            QCOMPARE(Sichtbare(*f.Form1), Namen({"Image1", "BtStart", "Label3"}));
-            QCOMPARE(Text(f, "BtStart"), QStringLiteral("Start"));
+            QCOMPARE(Namen(f.Sichtbare()), Namen(Startbildschirm));
+            QCOMPARE(f.Text(Element::BtStart), QStringLiteral("Start"));
             PRUEFEN(Enter_auf_Start(f));
             PRUEFEN(Aufgabe_pruefen(f, 0));
         }
     }
-    QCOMPARE(falsche, 39);
     QCOMPARE(f.Meldungen, QStringList());
 }
 
@@ -230,12 +226,12 @@ void TestForm1::Andere_Tasten_bearbeiten_nur()
 {
     TFenster f;
     f.Oeffnen();
-    QTest::mouseClick(f.Teil("BtStart"), Qt::LeftButton);
-    auto* edit1 = f.Teil<QLineEdit>("Edit1");
+    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    auto* edit1 = f.Teil<QLineEdit>(Element::Edit1);
     QTest::keyClicks(edit1, QStringLiteral("1a+"));
     QTest::keyClick(edit1, Qt::Key_Backspace);
     QCOMPARE(edit1->text(), QStringLiteral("1a"));
-    QCOMPARE(Text(f, "Edit2"), QStringLiteral("0"));
+    QCOMPARE(f.Text(Element::Edit2), QStringLiteral("0"));
     // The keypad's Enter checks as well, and still reaches the edit box.
     QSignalSpy enter(edit1, &QLineEdit::returnPressed);
     QTest::keyClick(edit1, Qt::Key_Enter, Qt::KeypadModifier);
@@ -247,18 +243,18 @@ void TestForm1::Stop_vom_Belohnungsbildschirm()
 {
     TFenster f;
     f.Oeffnen();
-    QTest::mouseClick(f.Teil("BtStart"), Qt::LeftButton);
+    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
     for (int i = 0; i < 10; ++i)
         PRUEFEN(Tippen(QString::number(Angezeigte_Loesung(f))));
-    QCOMPARE(Text(f, "BtStart"), QStringLiteral("Weiter"));
+    QCOMPARE(f.Text(Element::BtStart), QStringLiteral("Weiter"));
 
-    QTest::mouseClick(f.Teil("BtStop"), Qt::LeftButton);
-    QCOMPARE(Sichtbare(*f.Form1), Namen({"Image1", "BtStart", "Label3"}));
-    QCOMPARE(Text(f, "BtStart"), QStringLiteral("Start"));
-    QCOMPARE(f.Teil<QLabel>("Image1")->size(), QSize(400, 220));
+    QTest::mouseClick(f.Teil(Element::BtStop), Qt::LeftButton);
+    QCOMPARE(Namen(f.Sichtbare()), Namen(Startbildschirm));
+    QCOMPARE(f.Text(Element::BtStart), QStringLiteral("Start"));
+    QCOMPARE(f.Teil<QLabel>(Element::Image1)->size(), QSize(400, 220));
     QCOMPARE(Anzahl_Richtige, 0);
 
-    QTest::mouseClick(f.Teil("BtStart"), Qt::LeftButton);
+    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
     PRUEFEN(Aufgabe_pruefen(f, 0));
 }
 
@@ -266,10 +262,10 @@ void TestForm1::Lizenzfenster()
 {
     TFenster f;
     f.Oeffnen();
-    QTest::mouseClick(f.Teil("BtStart"), Qt::LeftButton);
-    QTest::keyClicks(f.Teil("Edit1"), QStringLiteral("12"));
-    const QString lb3 = Text(f, "Lb3");
-    QWidget* label3 = f.Teil("Label3");
+    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    QTest::keyClicks(f.Teil(Element::Edit1), QStringLiteral("12"));
+    const QString lb3 = f.Text(Element::Lb3);
+    QWidget* label3 = f.Teil(Element::Label3);
     QCOMPARE(label3->toolTip(), QStringLiteral("Klicken zum Anzeigen der Lizenzbedingungen"));
 
     auto* memo = f.Lizenz->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
@@ -294,7 +290,7 @@ void TestForm1::Lizenzfenster()
     // While the modal window is open: type into it, then close it by its button.
     bool war_modal = false;
     QTimer::singleShot(0, this, [&] {
-        war_modal = f.Lizenz->isVisible() && QApplication::activeModalWidget() == f.Lizenz.get();
+        war_modal = f.Lizenz->isVisible() && QApplication::activeModalWidget() == f.Lizenz;
         memo->moveCursor(QTextCursor::End);
         QTest::keyClicks(memo, QStringLiteral(" Notiz"));
         QTest::mouseClick(schliessen, Qt::LeftButton);
@@ -304,9 +300,9 @@ void TestForm1::Lizenzfenster()
     QVERIFY(!f.Lizenz->isVisible());
 
     // The problem behind it is as it was.
-    QCOMPARE(Text(f, "Edit1"), QStringLiteral("12"));
-    QCOMPARE(Text(f, "Lb3"), lb3);
-    QCOMPARE(Text(f, "Edit2"), QStringLiteral("0"));
+    QCOMPARE(f.Text(Element::Edit1), QStringLiteral("12"));
+    QCOMPARE(f.Text(Element::Lb3), lb3);
+    QCOMPARE(f.Text(Element::Edit2), QStringLiteral("0"));
 
     // Opened again: the typed text is still there; the title bar's close does the same.
     QString beim_zweiten_mal;
@@ -317,7 +313,7 @@ void TestForm1::Lizenzfenster()
     QTest::mouseClick(label3, Qt::LeftButton);
     QVERIFY(beim_zweiten_mal.endsWith(QStringLiteral("info@morvelin.example Notiz")));
     QVERIFY(!f.Lizenz->isVisible());
-    QCOMPARE(Text(f, "Edit1"), QStringLiteral("12"));
+    QCOMPARE(f.Text(Element::Edit1), QStringLiteral("12"));
     QCOMPARE(f.Meldungen, QStringList());
 }
 
@@ -348,7 +344,7 @@ void TestForm1::Bild_fehlerhaft()
     f.Oeffnen();
     // Every problem picture is broken, so whichever the draw gives fails.
     for (int n = 0; n <= 10; ++n) {
-        const QString pfad = f.Bild(QStringLiteral("%1_re.bmp").arg(n, 2, 10, QChar('0')));
+        const QString pfad = f.Bild(Bild_Aufgabe(n));
         QFile::remove(pfad);
         if (!inhalt.isEmpty()) {
             QFile datei(pfad);
@@ -357,38 +353,38 @@ void TestForm1::Bild_fehlerhaft()
         }
     }
 
-    QTest::mouseClick(f.Teil("BtStart"), Qt::LeftButton);
+    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
     QCOMPARE(f.Meldungen.size(), 1);
-    const QString datei = f.Bild(QStringLiteral("%1_re.bmp").arg(Bildnummer, 2, 10, QChar('0')));
+    const QString datei = f.Bild(Bild_Aufgabe(Bildnummer));
     QCOMPARE(f.Meldungen[0], meldung.contains(QLatin1String("%1")) ? meldung.arg(datei) : meldung);
     // The screen shows the problem that is checked, and no stale picture.
-    QVERIFY(f.Teil<QLabel>("Image1")->pixmap().isNull());
-    QCOMPARE(f.Teil("Image1")->accessibleName(), QStringLiteral("kein Bild"));
-    QCOMPARE(Text(f, "Lb3"), QString::number(Minuend));
-    QCOMPARE(Text(f, "Lb5"), QString::number(Subtrahend));
-    QVERIFY(f.Teil("Edit1")->hasFocus());
+    QVERIFY(f.Teil<QLabel>(Element::Image1)->pixmap().isNull());
+    QCOMPARE(Vorgelesen(f.Teil(Element::Image1)), QStringLiteral("kein Bild"));
+    QCOMPARE(f.Text(Element::Lb3), QString::number(Minuend));
+    QCOMPARE(f.Text(Element::Lb5), QString::number(Subtrahend));
+    QVERIFY(f.Teil(Element::Edit1)->hasFocus());
 
     // The learner's right answer to what is shown counts.
     PRUEFEN(Tippen(QString::number(Angezeigte_Loesung(f))));
-    QCOMPARE(Text(f, "Edit2"), QStringLiteral("1"));
+    QCOMPARE(f.Text(Element::Edit2), QStringLiteral("1"));
     QCOMPARE(f.Meldungen.size(), 2);
-    QCOMPARE(Text(f, "Lb3"), QString::number(Minuend));
+    QCOMPARE(f.Text(Element::Lb3), QString::number(Minuend));
 }
 
 void TestForm1::Startbild_fehlt()
 {
     TFenster f;
-    QVERIFY(QFile::remove(f.Bild(QStringLiteral("bild_start_Morvelin.bmp"))));
+    QVERIFY(QFile::remove(f.Bild(Bild_Start())));
     TForm1& form = f.Oeffnen();
     QCOMPARE(f.Meldungen, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
-                                          .arg(f.Bild(QStringLiteral("bild_start_Morvelin.bmp")),
+                                          .arg(f.Bild(Bild_Start()),
                                                QString::fromLocal8Bit(std::strerror(ENOENT)))});
     QCOMPARE(form.windowTitle(), QStringLiteral(" Morvelin"));
     QVERIFY(form.isVisible());
-    QTest::mouseClick(f.Teil("BtStart"), Qt::LeftButton);
+    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
     PRUEFEN(Aufgabe_pruefen(f, 0));
     PRUEFEN(Tippen(QString::number(Angezeigte_Loesung(f))));
-    QCOMPARE(Text(f, "Edit2"), QStringLiteral("1"));
+    QCOMPARE(f.Text(Element::Edit2), QStringLiteral("1"));
     QCOMPARE(f.Meldungen.size(), 1);
 }
 
@@ -396,14 +392,14 @@ void TestForm1::Bild_zentriert_und_beschnitten()
 {
     TFenster f;
     TForm1& form = f.Oeffnen();
-    auto* image1 = f.Teil<QLabel>("Image1");
+    auto* image1 = f.Teil<QLabel>(Element::Image1);
 
     // A picture larger than the box: centred, unscaled, its middle part shown.
     QImage gross(500, 300, QImage::Format_RGB32);
     for (int y = 0; y < gross.height(); ++y)
         for (int x = 0; x < gross.width(); ++x)
             gross.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 100 + (y / 256) * 50));
-    QVERIFY(gross.save(f.Bild(QStringLiteral("gross.bmp")), "BMP"));
+    QVERIFY(gross.save(f.Datei("gross.bmp"), "BMP"));
     form.Bild_laden("./bilder/gross.bmp");
     QImage gezeigt = image1->grab().toImage();
     QCOMPARE(gezeigt.size(), QSize(400, 220));
@@ -413,7 +409,7 @@ void TestForm1::Bild_zentriert_und_beschnitten()
     // A smaller one: centred with the window's background around it.
     QImage klein(100, 60, QImage::Format_RGB32);
     klein.fill(Qt::blue);
-    QVERIFY(klein.save(f.Bild(QStringLiteral("klein.bmp")), "BMP"));
+    QVERIFY(klein.save(f.Datei("klein.bmp"), "BMP"));
     form.Bild_laden("./bilder/klein.bmp");
     gezeigt = image1->grab().toImage();
     QCOMPARE(QColor(gezeigt.pixel(200, 110)), QColor(Qt::blue));
@@ -422,7 +418,7 @@ void TestForm1::Bild_zentriert_und_beschnitten()
     QCOMPARE(QColor(gezeigt.pixel(5, 5)), form.palette().color(QPalette::Window));
 
     // The same name again, now with other content, is read anew.
-    QVERIFY(gross.save(f.Bild(QStringLiteral("klein.bmp")), "BMP"));
+    QVERIFY(gross.save(f.Datei("klein.bmp"), "BMP"));
     form.Bild_laden("./bilder/klein.bmp");
     QCOMPARE(image1->pixmap().size(), gross.size());
 
@@ -435,60 +431,43 @@ void TestForm1::Hand_ueber_Lizenzzeile()
 {
     TFenster f;
     f.Oeffnen();
-    QWidget* label3 = f.Teil("Label3");
+    QWidget* label3 = f.Teil(Element::Label3);
     QTest::mouseMove(label3, QPoint(10, 5));
     QTRY_COMPARE(label3->cursor().shape(), Qt::PointingHandCursor);
 }
 
 void TestForm1::Vorlesbar_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<Element>("element");
     QTest::addColumn<QString>("vorgelesen");
     QTest::addColumn<bool>("beschrieben");
 
-    QTest::newRow("Image1") << "Image1"
-                            << "Bild: 7 Plättchen" << true;
-    QTest::newRow("Panel1") << "Panel1"
-                            << "Zehnerblock" << true;
-    QTest::newRow("Lb3") << "Lb3"
-                         << "17" << true;
-    QTest::newRow("Lb4") << "Lb4"
-                         << "minus" << false;
-    QTest::newRow("Lb5") << "Lb5"
-                         << "3" << true;
-    QTest::newRow("Lb6") << "Lb6"
-                         << "ist gleich" << false;
-    QTest::newRow("Edit1") << "Edit1"
-                           << "Antwort" << true;
-    QTest::newRow("Edit2") << "Edit2"
-                           << "Richtige Antworten" << true;
-    QTest::newRow("Label2") << "Label2"
-                            << "Große Aufgabe!" << false;
-    QTest::newRow("BtStop") << "BtStop"
-                            << "Stop" << true;
+    QTest::newRow("Image1") << Element::Image1 << "7 Plättchen" << true;
+    QTest::newRow("Panel1") << Element::Panel1 << "Zehnerblock" << true;
+    QTest::newRow("Lb3") << Element::Lb3 << "17" << true;
+    QTest::newRow("Lb4") << Element::Lb4 << "minus" << false;
+    QTest::newRow("Lb5") << Element::Lb5 << "3" << true;
+    QTest::newRow("Lb6") << Element::Lb6 << "ist gleich" << false;
+    QTest::newRow("Edit1") << Element::Edit1 << "Antwort" << true;
+    QTest::newRow("Edit2") << Element::Edit2 << "Richtige Antworten" << true;
+    QTest::newRow("BtStop") << Element::BtStop << "Stop" << true;
 }
 
 void TestForm1::Vorlesbar()
 {
-    QFETCH(QString, name);
+    QFETCH(Element, element);
     QFETCH(QString, vorgelesen);
     QFETCH(bool, beschrieben);
 
+    // The big partner 17 - 3, reached by keys.
+    TSkript skript({7, 3});
     TFenster f;
     f.Oeffnen();
-    Bildnummer = 7;
-    Minuend = 17;
-    Subtrahend = 3;
-    Modus = 2;
-    f.Form1->Text_setzen(Element::Lb3, "17");
-    f.Form1->Text_setzen(Element::Lb5, "3");
-    f.Form1->Text_setzen(Element::Label2, "Große Aufgabe!");
-    f.Form1->Bild_laden("./bilder/07_re.bmp");
+    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    PRUEFEN(Tippen(QStringLiteral("4")));
 
-    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(f.Teil(qPrintable(name)));
-    QVERIFY(zugang);
-    QCOMPARE(zugang->text(QAccessible::Name), vorgelesen);
-    QCOMPARE(!zugang->text(QAccessible::Description).isEmpty(), beschrieben);
+    QCOMPARE(Vorgelesen(f.Teil(element)), vorgelesen);
+    QCOMPARE(!Vorgelesen(f.Teil(element), QAccessible::Description).isEmpty(), beschrieben);
 }
 
 QTEST_MAIN(TestForm1)

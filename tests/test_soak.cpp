@@ -3,6 +3,7 @@
 // the screen and the exercise agree. MORVELIN_SOAK sets the number of
 // answers (default 5000).
 
+#include "Bildschirme.h"
 #include "Fenster.h"
 #include "Uebung.h"
 
@@ -27,12 +28,6 @@ long Rss_kib()
     return -1;
 }
 
-QStringList Namen(QStringList namen)
-{
-    namen.sort();
-    return namen;
-}
-
 } // namespace
 
 class TestSoak : public QObject
@@ -40,7 +35,6 @@ class TestSoak : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Schriften_ersetzen(); }
     void Viele_Antworten();
 
 private:
@@ -49,37 +43,24 @@ private:
 
 void TestSoak::Pruefen(const TFenster& f)
 {
-    static const QStringList start = Namen({"Image1", "BtStart", "Label3"});
-    static const QStringList aufgabe =
-        Namen({"Image1", "Label4", "Label2", "Lb3", "Lb4", "Lb5", "Lb6", "Edit1", "Label1", "Edit2",
-               "BtStop", "Label3"});
-    static const QStringList belohnung =
-        Namen({"Image1", "Label4", "Label2", "Label1", "Edit2", "BtStart", "BtStop", "Label3"});
-
     QVERIFY(Anzahl_Richtige >= 0 && Anzahl_Richtige <= 50);
-    const QStringList sichtbar = Sichtbare(*f.Form1);
-    const bool zehner = f.Teil("Panel1")->isVisible();
-    if (f.Teil("Edit1")->isVisible()) {
+    const Elemente sichtbar = f.Sichtbare();
+    const bool zehner = sichtbar.count(Element::Panel1);
+    if (sichtbar.count(Element::Edit1)) {
         QCOMPARE(zehner, Minuend >= 10);
-        QStringList erwartet = aufgabe;
-        if (zehner)
-            erwartet = Namen(aufgabe + QStringList{QStringLiteral("Panel1")});
-        QCOMPARE(sichtbar, erwartet);
-        QCOMPARE(f.Teil<QLabel>("Lb3")->text(), QString::number(Minuend));
-        QCOMPARE(f.Teil<QLabel>("Lb5")->text(), QString::number(Subtrahend));
-        QCOMPARE(f.Teil<QLineEdit>("Edit2")->text(), QString::number(Anzahl_Richtige));
-        QVERIFY(f.Teil("Edit1")->hasFocus());
+        QCOMPARE(Namen(sichtbar), Namen(Aufgabenbildschirm(zehner)));
+        QCOMPARE(f.Text(Element::Lb3), QString::number(Minuend));
+        QCOMPARE(f.Text(Element::Lb5), QString::number(Subtrahend));
+        QCOMPARE(f.Text(Element::Edit2), QString::number(Anzahl_Richtige));
+        QVERIFY(f.Teil(Element::Edit1)->hasFocus());
+    } else if (sichtbar == Belohnungsbildschirm) {
+        QCOMPARE(f.Text(Element::BtStart), QStringLiteral("Weiter"));
+        QCOMPARE(Anzahl_Richtige % 10, 0);
+        QVERIFY(Anzahl_Richtige > 0 && Anzahl_Richtige < 50);
     } else {
-        QVERIFY(!zehner);
-        QVERIFY(sichtbar == start || sichtbar == belohnung);
-        if (sichtbar == belohnung) {
-            QCOMPARE(f.Teil<QPushButton>("BtStart")->text(), QStringLiteral("Weiter"));
-            QCOMPARE(Anzahl_Richtige % 10, 0);
-            QVERIFY(Anzahl_Richtige > 0 && Anzahl_Richtige < 50);
-        } else {
-            QCOMPARE(f.Teil<QPushButton>("BtStart")->text(), QStringLiteral("Start"));
-            QCOMPARE(Anzahl_Richtige, 0);
-        }
+        QCOMPARE(Namen(sichtbar), Namen(Startbildschirm));
+        QCOMPARE(f.Text(Element::BtStart), QStringLiteral("Start"));
+        QCOMPARE(Anzahl_Richtige, 0);
     }
 }
 
@@ -90,10 +71,10 @@ void TestSoak::Viele_Antworten()
                               : 5000;
     TFenster f;
     f.Oeffnen();
-    auto* edit1 = f.Teil<QLineEdit>("Edit1");
-    QWidget* start = f.Teil("BtStart");
-    QWidget* stop = f.Teil("BtStop");
-    QWidget* label3 = f.Teil("Label3");
+    auto* edit1 = f.Teil<QLineEdit>(Element::Edit1);
+    QWidget* start = f.Teil(Element::BtStart);
+    QWidget* stop = f.Teil(Element::BtStop);
+    QWidget* label3 = f.Teil(Element::Label3);
 
     std::mt19937 zufall(20261215);
     auto wuerfeln = [&zufall](int n) { return int(zufall() % uint32_t(n)); };
@@ -109,23 +90,21 @@ void TestSoak::Viele_Antworten()
         if (wurf < 10) {
             QTest::mouseClick(stop->isVisible() ? stop : start, Qt::LeftButton);
         } else if (wurf < 15) {
-            QTimer::singleShot(0, f.Lizenz.get(), [&f] { f.Lizenz->close(); });
+            QTimer::singleShot(0, f.Lizenz, [&f] { f.Lizenz->close(); });
             QTest::mouseClick(label3, Qt::LeftButton);
             QVERIFY(!f.Lizenz->isVisible());
             QTRY_VERIFY(f.Form1->isActiveWindow());
         } else if (wurf < 35) {
             // A picture goes missing, or comes back.
             if (!versteckt.isEmpty() && wurf < 25) {
-                const QString name = versteckt.takeLast();
-                QVERIFY(QFile::rename(f.Bild(name + QStringLiteral(".weg")), f.Bild(name)));
+                const QString pfad = versteckt.takeLast();
+                QVERIFY(QFile::rename(pfad + QStringLiteral(".weg"), pfad));
             } else {
                 const int n = wuerfeln(12);
-                const QString name = n == 11
-                                         ? QStringLiteral("bilder_richtige_05.bmp")
-                                         : QStringLiteral("%1_re.bmp").arg(n, 2, 10, QChar('0'));
-                if (!versteckt.contains(name)) {
-                    QVERIFY(QFile::rename(f.Bild(name), f.Bild(name + QStringLiteral(".weg"))));
-                    versteckt << name;
+                const QString pfad = f.Bild(n == 11 ? Bild_Belohnung(10) : Bild_Aufgabe(n));
+                if (!versteckt.contains(pfad)) {
+                    QVERIFY(QFile::rename(pfad, pfad + QStringLiteral(".weg")));
+                    versteckt << pfad;
                 }
             }
         } else if (!edit1->isVisible()) {

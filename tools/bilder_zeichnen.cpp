@@ -1,12 +1,13 @@
 // Draws the program's pictures and writes them as 24-bit Windows bitmaps into
-// the folder given as the first argument. With a second folder it also
-// writes the program's icon there, as SVG and as PNG in the usual sizes.
+// the folder given as the first argument. With an icon folder, the icon's name
+// and its sizes it also writes the program's icon there, as SVG and as PNGs.
 //
 // Problem pictures show their number as a ten-frame: two rows of five fields,
 // filled row by row with blue counters. A frame is exactly as large as the red
 // ten-block beside it (270 x 105) and sits level with it, so the block reads as
 // one more full frame: the picture of 7 with the block is 17.
 
+#include "Bilder.h"
 #include "Bildfarben.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace
@@ -121,10 +123,11 @@ QImage Startbild()
     p.setRenderHint(QPainter::TextAntialiasing);
     p.fillRect(QRectF(0, 170, Gross_Breite, 50), QColor(0x8c, 0xd0, 0x6a)); // meadow
     Sonne(p, QPointF(335, 58), 30);
-    Text_mittig(p, QRectF(10, 20, 290, 80), QStringLiteral("Morvelin"), Andika(54),
+    const TBild start = Bild_Start();
+    Text_mittig(p, QRectF(10, 20, 290, 80), QString::fromStdString(start.Name()), Andika(54),
                 QColor(0x1b, 0x3f, 0x8c));
-    Text_mittig(p, QRectF(10, 95, 290, 40), QStringLiteral("Rechnen bis 20"), Andika(26, false),
-                QColor(0x1b, 0x3f, 0x8c));
+    Text_mittig(p, QRectF(10, 95, 290, 40), QString::fromStdString(start.Beschreibung()),
+                Andika(26, false), QColor(0x1b, 0x3f, 0x8c));
     // A red ten and a few counters: the program's two helpers.
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::red);
@@ -136,33 +139,39 @@ QImage Startbild()
     return bild;
 }
 
-struct TBelohnung {
-    const char* datei;
-    int richtige;
+// Background and star colour of the reward after 10, 20, 30, 40 and 50.
+struct TBelohnungsfarben {
     QColor grund;
     QColor stern;
 };
+const TBelohnungsfarben Belohnungsfarben[] = {
+    {QColor(0xff, 0xf1, 0xb8), QColor(0xff, 0xc8, 0x00)},
+    {QColor(0xd9, 0xf7, 0xd0), QColor(0xff, 0x9f, 0x1a)},
+    {QColor(0xff, 0xdd, 0xee), QColor(0xe8, 0x4a, 0xa0)},
+    {QColor(0xe2, 0xdd, 0xff), QColor(0x8a, 0x5c, 0xf0)},
+    {QColor(0xff, 0xe4, 0xc4), QColor(0xff, 0x70, 0x30)},
+};
 
-QImage Belohnungsbild(const TBelohnung& b)
+QImage Belohnungsbild(const TBild& belohnung)
 {
+    const TBelohnungsfarben& b = Belohnungsfarben[belohnung.zahl / 10 - 1];
     QImage bild = Leinwand(Gross_Breite, Gross_Hoehe, b.grund);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
     // One star for every ten correct answers.
-    const int sterne = b.richtige / 10;
+    const int sterne = belohnung.zahl / 10;
     const double abstand = 62;
     const double links = Gross_Breite / 2.0 - (sterne - 1) * abstand / 2;
     for (int i = 0; i < sterne; ++i)
         Stern(p, QPointF(links + i * abstand, 52), 27, b.stern);
 
     const QColor schrift(0x22, 0x22, 0x44);
-    Text_mittig(p, QRectF(0, 85, Gross_Breite, 70), QStringLiteral("%1 richtig!").arg(b.richtige),
+    Text_mittig(p, QRectF(0, 85, Gross_Breite, 70), QString::fromStdString(belohnung.Name()),
                 Andika(52), schrift);
-    const QString zusatz = b.richtige == 50 ? QStringLiteral("Geschafft! Die Reihe ist fertig.")
-                                            : QStringLiteral("Super! Weiter so!");
-    Text_mittig(p, QRectF(0, 155, Gross_Breite, 45), zusatz, Andika(26, false), schrift);
+    Text_mittig(p, QRectF(0, 155, Gross_Breite, 45),
+                QString::fromStdString(belohnung.Beschreibung()), Andika(26, false), schrift);
     return bild;
 }
 
@@ -192,7 +201,7 @@ QString Svg_Farbe(const QColor& c)
     return c.name(QColor::HexRgb);
 }
 
-bool Symbol_schreiben(const QDir& ordner, const QString& name)
+bool Symbol_schreiben(const QDir& ordner, const QString& name, const QList<int>& groessen)
 {
     QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" "
                                  "height=\"64\" viewBox=\"0 0 64 64\">\n");
@@ -220,7 +229,7 @@ bool Symbol_schreiben(const QDir& ordner, const QString& name)
     if (!datei.open(QIODevice::WriteOnly) || datei.write(svg.toUtf8()) < 0)
         return false;
 
-    for (int groesse : {48, 64, 128, 256}) {
+    for (int groesse : groessen) {
         QImage bild(groesse, groesse, QImage::Format_ARGB32);
         bild.fill(Qt::transparent);
         QPainter p(&bild);
@@ -242,15 +251,17 @@ bool Symbol_schreiben(const QDir& ordner, const QString& name)
     return true;
 }
 
-bool Speichern(const QImage& bild, const QDir& ordner, const char* name)
+QImage Zeichnen(const TBild& bild)
 {
-    const QString pfad = ordner.filePath(QString::fromLatin1(name));
-    // 24 bits per pixel: the writer drops the unused alpha byte of RGB32.
-    if (!bild.save(pfad, "BMP")) {
-        std::fprintf(stderr, "bilder_zeichnen: cannot write %s\n", qPrintable(pfad));
-        return false;
+    switch (bild.art) {
+    case Bildart::Start:
+        return Startbild();
+    case Bildart::Aufgabe:
+        return Zehnerfeld(bild.zahl);
+    case Bildart::Belohnung:
+        return Belohnungsbild(bild);
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -260,8 +271,9 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication anwendung(argc, argv);
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: bilder_zeichnen <picture folder> [<icon folder>]\n");
+    if (argc != 2 && argc < 5) {
+        std::fprintf(stderr, "usage: bilder_zeichnen <picture folder> [<icon folder> <icon "
+                             "name> <size>...]\n");
         return 2;
     }
     QDir ordner(QString::fromLocal8Bit(argv[1]));
@@ -271,24 +283,21 @@ int main(int argc, char* argv[])
     }
 
     bool gut = true;
-    for (int n = 0; n <= 10; ++n) {
-        const QByteArray name = QStringLiteral("%1_re.bmp").arg(n, 2, 10, QChar('0')).toLatin1();
-        gut &= Speichern(Zehnerfeld(n), ordner, name.constData());
+    for (const TBild& bild : Alle_Bilder()) {
+        // 24 bits per pixel: the writer drops the unused alpha byte of RGB32.
+        const QString pfad = ordner.filePath(QString::fromStdString(bild.Datei()));
+        if (!Zeichnen(bild).save(pfad, "BMP")) {
+            std::fprintf(stderr, "bilder_zeichnen: cannot write %s\n", qPrintable(pfad));
+            gut = false;
+        }
     }
-    const TBelohnung belohnungen[] = {
-        {"bilder_richtige_05.bmp", 10, QColor(0xff, 0xf1, 0xb8), QColor(0xff, 0xc8, 0x00)},
-        {"bilder_richtige_10.bmp", 20, QColor(0xd9, 0xf7, 0xd0), QColor(0xff, 0x9f, 0x1a)},
-        {"bilder_richtige_15.bmp", 30, QColor(0xff, 0xdd, 0xee), QColor(0xe8, 0x4a, 0xa0)},
-        {"bilder_richtige_20.bmp", 40, QColor(0xe2, 0xdd, 0xff), QColor(0x8a, 0x5c, 0xf0)},
-        {"bilder_richtige_25.bmp", 50, QColor(0xff, 0xe4, 0xc4), QColor(0xff, 0x70, 0x30)},
-    };
-    for (const TBelohnung& b : belohnungen)
-        gut &= Speichern(Belohnungsbild(b), ordner, b.datei);
-    gut &= Speichern(Startbild(), ordner, "bild_start_Morvelin.bmp");
-    if (argc == 3) {
+    if (argc >= 5) {
         const QDir symbole(QString::fromLocal8Bit(argv[2]));
+        QList<int> groessen;
+        for (int i = 4; i < argc; ++i)
+            groessen << std::atoi(argv[i]);
         if (!symbole.mkpath(QStringLiteral(".")) ||
-            !Symbol_schreiben(symbole, QStringLiteral(MORVELIN_ID))) {
+            !Symbol_schreiben(symbole, QString::fromLocal8Bit(argv[3]), groessen)) {
             std::fprintf(stderr, "bilder_zeichnen: cannot write the icon into %s\n", argv[2]);
             gut = false;
         }

@@ -1,21 +1,21 @@
 // Takes a picture of every screen of the real window, driven by keys and
 // clicks as a learner would, and writes them as PNG files into the folder
 // given as the only argument. Run it from the folder that holds bilder/.
+//
+// The draws are scripted, so each picture shows the problem that its caption
+// names; before a picture is taken, the tool checks that the window shows it.
 
 #include "Fehlerbox.h"
-#include "Schriften.h"
-#include "Unit1.h"
-#include "UnitmainLizenz.h"
+#include "Start.h"
+#include "Zufall.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
+#include <deque>
 
 namespace
 {
@@ -23,67 +23,94 @@ namespace
 QDir Ziel;
 bool Gut = true;
 
+void Fehler(const QString& text)
+{
+    std::fprintf(stderr, "bildschirmfotos: %s\n", qPrintable(text));
+    Gut = false;
+}
+
 void Foto(QWidget& fenster, const char* name)
 {
     QApplication::processEvents();
     const QString pfad = Ziel.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
-    if (!fenster.grab().save(pfad)) {
-        std::fprintf(stderr, "bildschirmfotos: cannot write %s\n", qPrintable(pfad));
-        Gut = false;
-    }
+    if (!fenster.grab().save(pfad))
+        Fehler(QStringLiteral("cannot write %1").arg(pfad));
+}
+
+QString Text(const TForm1& form, Element e)
+{
+    return form.Teil(e)->property("text").toString();
+}
+
+// A picture of a problem, with the problem its caption names ("17 − 3").
+void Aufgabenfoto(TForm1& form, const char* name, int minuend, int subtrahend)
+{
+    if (Text(form, Element::Lb3) != QString::number(minuend) ||
+        Text(form, Element::Lb5) != QString::number(subtrahend))
+        Fehler(QStringLiteral("%1 should show %2 − %3 but shows %4 − %5")
+                   .arg(QLatin1String(name))
+                   .arg(minuend)
+                   .arg(subtrahend)
+                   .arg(Text(form, Element::Lb3), Text(form, Element::Lb5)));
+    Foto(form, name);
 }
 
 int Loesung(const TForm1& form)
 {
-    return form.findChild<QLabel*>(QStringLiteral("Lb3"))->text().toInt() -
-           form.findChild<QLabel*>(QStringLiteral("Lb5"))->text().toInt();
+    return Text(form, Element::Lb3).toInt() - Text(form, Element::Lb5).toInt();
+}
+
+void Tippen(const QString& text)
+{
+    QTest::keyClicks(QApplication::focusWidget(), text);
 }
 
 void Antworten(const QString& text)
 {
-    QWidget* fokus = QApplication::focusWidget();
-    QTest::keyClicks(fokus, text);
-    QTest::keyClick(fokus, Qt::Key_Return);
+    Tippen(text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    TAnwendung anwendung(argc, argv);
+    QApplication anwendung(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: bildschirmfotos <folder>\n");
         return 2;
     }
     Ziel = QDir(QString::fromLocal8Bit(argv[1]));
     Ziel.mkpath(QStringLiteral("."));
-    Schriften_ersetzen();
-    Fehlerbox_umleiten([](const QString& meldung) {
-        std::fprintf(stderr, "bildschirmfotos: %s\n", qPrintable(meldung));
-        Gut = false;
+    Fehlerbox_umleiten(Fehler);
+
+    // The first pair is 7 − 3 (no second draw: 3 is neither 0 nor 7); every
+    // pair after it is drawn from a fixed sequence.
+    std::deque<int32_t> ziehungen = {7, 3};
+    int32_t weiter = 0;
+    Zufall_umleiten([&](int32_t n) {
+        if (ziehungen.empty())
+            return (weiter += 5) % n;
+        const int32_t z = ziehungen.front();
+        ziehungen.pop_front();
+        return z;
     });
 
-    TForm1 form;
-    TFormLizenz lizenz;
-    FormLizenz = &lizenz;
+    TProgramm programm;
+    TForm1& form = *programm.Form1;
     form.show();
     QApplication::setActiveWindow(&form);
     if (!QTest::qWaitForWindowActive(&form))
-        std::fprintf(stderr, "bildschirmfotos: the window did not become active\n");
+        Fehler(QStringLiteral("the window did not become active"));
     Foto(form, "start");
 
-    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("BtStart")), Qt::LeftButton);
-    // A small problem whose partner needs the ten-block.
-    while (Minuend >= 10) {
-        Antworten(QString::number(Loesung(form)));
-        Antworten(QString::number(Loesung(form)));
-    }
-    QTest::keyClicks(QApplication::focusWidget(), QString::number(Loesung(form)));
-    Foto(form, "kleine_aufgabe");
+    QTest::mouseClick(form.Teil(Element::BtStart), Qt::LeftButton);
+    Tippen(QStringLiteral("4"));
+    Aufgabenfoto(form, "kleine_aufgabe", 7, 3);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    Foto(form, "grosse_aufgabe");
+    Aufgabenfoto(form, "grosse_aufgabe", 17, 3);
     Antworten(QStringLiteral("x"));
-    Foto(form, "falsch");
+    Aufgabenfoto(form, "falsch", 17, 3);
 
     while (Anzahl_Richtige != 10)
         Antworten(QString::number(Loesung(form)));
@@ -93,12 +120,11 @@ int main(int argc, char* argv[])
         Antworten(QString::number(Loesung(form)));
     Foto(form, "reihe_fertig");
 
+    TFormLizenz& lizenz = *programm.FormLizenz;
     QTimer::singleShot(0, &lizenz, [&lizenz] {
         Foto(lizenz, "lizenz");
         lizenz.close();
     });
-    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("Label3")), Qt::LeftButton);
-
-    FormLizenz = nullptr;
+    QTest::mouseClick(form.Teil(Element::Label3), Qt::LeftButton);
     return Gut ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "Fehlerbox.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace
@@ -27,14 +28,4 @@ void Fehler_anzeigen(const QString& meldung)
 void Fehlerbox_umleiten(std::function<void(const QString&)> empfaenger)
 {
     Umleitung() = std::move(empfaenger);
-}
-
-bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis)
-{
-    try {
-        return QApplication::notify(empfaenger, ereignis);
-    } catch (const std::exception& fehler) {
-        Fehler_anzeigen(QString::fromUtf8(fehler.what()));
-        return false;
-    }
 }

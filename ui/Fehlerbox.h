@@ -2,7 +2,6 @@
 // shown in an error box, and the program goes on with the next event.
 #pragma once
 
-#include <QApplication>
 #include <QString>
 
 #include <exception>
@@ -15,7 +14,10 @@ void Fehler_anzeigen(const QString& meldung);
 // brings the box back.
 void Fehlerbox_umleiten(std::function<void(const QString&)> empfaenger);
 
-// Runs one event handler; an error it raises ends the handler and goes to the box.
+// Runs one event handler; an error it raises ends the handler and goes to the
+// box. This is the program's one error net: Qt does not let an exception pass
+// through its event loop, so every handler catches its own before it returns
+// to Qt.
 template <typename Handler> void Sicher_ausfuehren(Handler&& handler)
 {
     try {
@@ -24,12 +26,3 @@ template <typename Handler> void Sicher_ausfuehren(Handler&& handler)
         Fehler_anzeigen(QString::fromUtf8(fehler.what()));
     }
 }
-
-// The application object. Every handler runs through Sicher_ausfuehren; this
-// catches what would otherwise escape into the event loop.
-class TAnwendung : public QApplication
-{
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* empfaenger, QEvent* ereignis) override;
-};

@@ -1,5 +1,7 @@
-// Small helpers for laying out the windows as designed.
+// Laying out the windows as designed.
 #pragma once
+
+#include "Elemente.h"
 
 #include <QFont>
 #include <QPalette>
@@ -14,6 +16,8 @@ inline QFont Schrift(const char* familie, int pixel, bool fett = false)
     return schrift;
 }
 
+QColor Farbe(uint32_t rgb);
+
 inline void Farbe_setzen(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe)
 {
     QPalette palette = w->palette();
@@ -27,3 +31,7 @@ inline void Fenster_einrichten(QWidget* fenster)
     fenster->setFont(Schrift("MS Sans Serif", 11));
     Farbe_setzen(fenster, QPalette::Window, fenster->palette().color(QPalette::Button));
 }
+
+// The widget for one row of the element table, at its designed place, in the
+// window given.
+QWidget* Element_bauen(const TElementzeile& z, QWidget* fenster);

@@ -2,11 +2,11 @@
 //
 // How the parts fit: the exercise (exercise/, no Qt) holds the state and the
 // practice flow TAblauf, which drives the window only through element
-// operations addressed by element name. TForm1 derives from TAblauf, so the
-// flow's routines are its own methods, and implements those operations with
-// the widgets below, each found by its object name. Every event handler runs
-// through Sicher_ausfuehren, so a picture that cannot be loaded ends in the
-// error box and the window goes on.
+// operations addressed by element. TForm1 derives from TAblauf, so the flow's
+// routines are its own methods, and implements those operations with widgets
+// built from the element table (Elemente.h), one per row. Every event handler
+// runs through Sicher_ausfuehren, so a picture that cannot be loaded ends in
+// the error box and the window goes on.
 #pragma once
 
 #include "Uebung.h"
@@ -16,16 +16,14 @@
 
 #include <array>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+class TFormLizenz;
 
 class TForm1 : public QWidget, public TAblauf
 {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    TForm1();
 
     // Element operations.
     void Visible(Element e, bool sichtbar) override;
@@ -36,6 +34,13 @@ public:
     void SetFocus(Element e) override;
     void SelectAll(Element e) override;
     void Schriftfarbe(Element e, uint32_t rgb) override;
+    void Vorlesen(Element e, const std::string& name, const std::string& beschreibung) override;
+
+    // The widget of an element.
+    QWidget* Teil(Element e) const { return Elemente[static_cast<size_t>(e)]; }
+
+    // The terms window that the credits line opens; the start-up makes it.
+    TFormLizenz* FormLizenz = nullptr;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -46,24 +51,7 @@ private:
     void Label3MouseMove();
     void Label3Click();
 
-    QWidget* Zu(Element e) const { return Elemente[static_cast<size_t>(e)]; }
-
-    QLabel* Image1;
-    QLabel* Label4;
-    QLabel* Label2;
-    QWidget* Panel1;
-    QLabel* Lb3;
-    QLabel* Lb4;
-    QLabel* Lb5;
-    QLabel* Lb6;
-    QLineEdit* Edit1;
-    QLabel* Label1;
-    QLineEdit* Edit2;
-    QPushButton* BtStart;
-    QPushButton* BtStop;
-    QLabel* Label3;
-
-    std::array<QWidget*, size_t(Element::BtStop) + 1> Elemente{};
+    std::array<QWidget*, Elementanzahl> Elemente{};
 
     // The file behind Image1's picture, as it was when it was read.
     struct TBildstand {

@@ -5,8 +5,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-TFormLizenz* FormLizenz = nullptr;
-
 namespace
 {
 

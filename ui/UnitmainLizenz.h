@@ -20,6 +20,3 @@ private:
     QPlainTextEdit* Memo1;
     QPushButton* BtClose;
 };
-
-// The one terms window of the program, made at start-up.
-extern TFormLizenz* FormLizenz;

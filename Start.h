@@ -1,0 +1,24 @@
+// The program's start-up, after the application object exists: the main
+// window first, whose creation handler runs as it is made, then the terms
+// window, hidden until the credits line opens it. main() runs it with the
+// event loop; the tests, the screenshot tool and the benchmarks make the
+// program's windows through it as well.
+#pragma once
+
+#include "Unit1.h"
+#include "UnitmainLizenz.h"
+
+#include <memory>
+
+class TProgramm
+{
+public:
+    TProgramm();
+
+    std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<TFormLizenz> FormLizenz;
+};
+
+// Makes the windows, shows the main window and runs the event loop until it
+// is closed; returns the loop's exit code.
+int Morvelin_ausfuehren();

@@ -1,0 +1,69 @@
+#include "Formular.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+QColor Farbe(uint32_t rgb)
+{
+    return QColor::fromRgb(QRgb(rgb));
+}
+
+QWidget* Element_bauen(const TElementzeile& z, QWidget* fenster)
+{
+    const QString text = QString::fromUtf8(z.text);
+    QWidget* w = nullptr;
+    QPalette::ColorRole textrolle = QPalette::WindowText;
+    QPalette::ColorRole grundrolle = QPalette::Window;
+    switch (z.art) {
+    case Art::Bild: {
+        auto* bild = new QLabel(fenster);
+        bild->setAlignment(Qt::AlignCenter); // unscaled, centred, cut at the edges
+        w = bild;
+        break;
+    }
+    case Art::Beschriftung:
+    case Art::Block: {
+        // A panel's caption in its own colour on the same background cannot be seen.
+        auto* label = new QLabel(text, fenster);
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(z.grund != clNone);
+        w = label;
+        break;
+    }
+    case Art::Eingabe:
+    case Art::Anzeige: {
+        auto* edit = new QLineEdit(text, fenster);
+        edit->setReadOnly(z.art == Art::Anzeige);
+        textrolle = QPalette::Text;
+        grundrolle = QPalette::Base;
+        w = edit;
+        break;
+    }
+    case Art::Knopf: {
+        auto* knopf = new QPushButton(text, fenster);
+        // Enter on a focused button clicks it, as learners expect on the reward screens.
+        knopf->setAutoDefault(true);
+        textrolle = QPalette::ButtonText;
+        grundrolle = QPalette::Button;
+        w = knopf;
+        break;
+    }
+    }
+    w->setObjectName(QString::fromLatin1(z.name));
+    w->setGeometry(z.ort.links, z.ort.oben, z.ort.breite, z.ort.hoehe);
+    if (z.schrift.familie)
+        w->setFont(Schrift(z.schrift.familie, z.schrift.pixel, z.schrift.fett));
+    if (z.farbe != clNone)
+        Farbe_setzen(w, textrolle, Farbe(z.farbe));
+    if (z.grund != clNone)
+        Farbe_setzen(w, grundrolle, Farbe(z.grund));
+    if (z.art == Art::Beschriftung)
+        w->adjustSize();
+    if (!z.sichtbar)
+        w->hide();
+    w->setAccessibleName(QString::fromUtf8(z.vorlesename));
+    w->setAccessibleDescription(QString::fromUtf8(z.beschreibung));
+    w->setToolTip(QString::fromUtf8(z.tooltip));
+    return w;
+}
