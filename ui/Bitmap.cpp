@@ -29,50 +29,52 @@ constexpr off_t Datei_max = 2048 + 4 * Bitmap_Pixel_max;
         QStringLiteral("Datei %1 kann nicht geöffnet werden. %2").arg(voll, grund).toStdString());
 }
 
-// The whole file, read with the system's own calls so that its reason for a
-// failure reaches the message.
+// Closes a descriptor on every way out.
+struct TDeskriptor {
+    const int fd;
+    ~TDeskriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// The whole file. Read with the system's own calls because QFile cannot open
+// with O_NONBLOCK, and a pipe under the picture's name would block the open;
+// fstat on the open descriptor then tells a plain file and its size before a
+// byte is read, and errno gives the system's reason for the message.
 QByteArray Datei_lesen(const QString& pfad)
 {
-    // O_NONBLOCK: a pipe under the picture's name must not hang the program.
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    const TDeskriptor datei{
+        ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (datei.fd < 0)
         Nicht_lesbar(pfad, errno);
 
     struct stat info {
     };
-    if (::fstat(fd, &info) != 0) {
-        const int fehlernummer = errno;
-        ::close(fd);
-        Nicht_lesbar(pfad, fehlernummer);
-    }
-    if (S_ISDIR(info.st_mode)) {
-        ::close(fd);
+    if (::fstat(datei.fd, &info) != 0)
+        Nicht_lesbar(pfad, errno);
+    if (S_ISDIR(info.st_mode))
         Nicht_lesbar(pfad, EISDIR);
-    }
     // Neither a plain file nor one larger than the largest picture accepted
     // can be a bitmap worth reading.
-    if (!S_ISREG(info.st_mode) || info.st_size > Datei_max) {
-        ::close(fd);
+    if (!S_ISREG(info.st_mode) || info.st_size > Datei_max)
         throw EBildFehler("Bitmap ist ungültig");
-    }
 
     QByteArray inhalt;
     inhalt.resize(static_cast<qsizetype>(info.st_size));
     qsizetype gelesen = 0;
     while (gelesen < inhalt.size()) {
-        const ssize_t n = ::read(fd, inhalt.data() + gelesen, size_t(inhalt.size() - gelesen));
+        const ssize_t n =
+            ::read(datei.fd, inhalt.data() + gelesen, size_t(inhalt.size() - gelesen));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            const int fehlernummer = errno;
-            ::close(fd);
-            Nicht_lesbar(pfad, fehlernummer);
-        }
+        if (n < 0)
+            Nicht_lesbar(pfad, errno);
         if (n == 0)
             break;
         gelesen += n;
     }
-    ::close(fd);
     inhalt.truncate(gelesen);
     return inhalt;
 }
