@@ -2,6 +2,17 @@
 #include "Zahl.h"
 #include "Zufall.h"
 
+namespace
+{
+
+// "17 minus 3": the problem shown, in words.
+std::string Aufgabe_in_Worten()
+{
+    return IntToStr(Minuend) + " minus " + IntToStr(Subtrahend);
+}
+
+} // namespace
+
 void TAblauf::Ganz_ausfuehren(const std::function<void()>& routine)
 {
     Bildfehler.reset();
@@ -58,6 +69,7 @@ void TAblauf::Zahlen_Anzeigen()
     Visible(Element::Panel1, Minuend >= 10);
     Text_setzen(Element::Lb3, IntToStr(Minuend));
     Text_setzen(Element::Lb5, IntToStr(Subtrahend));
+    Vorlesen(Element::Edit1, "Aufgabe: " + Aufgabe_in_Worten(), Zeile(Element::Edit1).beschreibung);
 }
 
 void TAblauf::Eingabe_Zahl()
@@ -72,6 +84,7 @@ void TAblauf::Eingabe_Zahl()
         if (Eingabe != Minuend - Subtrahend) {
             Text_setzen(Element::Edit1, "??");
             SelectAll(Element::Edit1);
+            Ansagen("Falsch. Noch einmal: " + Aufgabe_in_Worten());
             return;
         }
 
@@ -90,6 +103,8 @@ void TAblauf::Eingabe_Zahl()
         SetFocus(Element::Edit1);
         Text_setzen(Element::Edit1, "?");
         SelectAll(Element::Edit1);
+        Ansagen("Richtig! " + IntToStr(Anzahl_Richtige) +
+                " richtig. Aufgabe: " + Aufgabe_in_Worten());
     });
 }
 
@@ -97,20 +112,29 @@ void TAblauf::Bild_richtige_anzeigen()
 {
     Visible(Element::Panel1, false);
 
+    // The picture's message comes with the button that has the focus.
+    const TBild bild = Bild_Belohnung(Anzahl_Richtige);
+    const auto Knopf_vorlesen = [this, &bild](const std::string& aufschrift) {
+        Vorlesen(Element::BtStart, bild.Name() + " " + bild.Beschreibung() + " " + aufschrift,
+                 Zeile(Element::BtStart).beschreibung);
+    };
+
     if (Anzahl_Richtige == 10 || Anzahl_Richtige == 20 || Anzahl_Richtige == 30 ||
         Anzahl_Richtige == 40) {
         Bildgroesse(400, 220);
-        Bild_zeigen(Bild_Belohnung(Anzahl_Richtige));
+        Bild_zeigen(bild);
         Visible(Element::Edit1, false);
         Text_setzen(Element::BtStart, "Weiter");
+        Knopf_vorlesen("Weiter");
         Visible(Element::BtStart, true);
         SetFocus(Element::BtStart);
         for (Element e : {Element::Lb3, Element::Lb4, Element::Lb5, Element::Lb6})
             Visible(e, false);
     } else if (Anzahl_Richtige == 50) {
         Bildgroesse(400, 220);
-        Bild_zeigen(Bild_Belohnung(50));
+        Bild_zeigen(bild);
         Text_setzen(Element::BtStart, "Start");
+        Knopf_vorlesen("Start");
         Visible(Element::BtStart, true);
         SetFocus(Element::BtStart);
         for (Element e :
@@ -127,6 +151,7 @@ void TAblauf::BtStopClick()
         Bildgroesse(400, 220);
         Bild_zeigen(Bild_Start());
         Text_setzen(Element::BtStart, "Start");
+        Vorlesen(Element::BtStart, "", Zeile(Element::BtStart).beschreibung);
         Visible(Element::BtStart, true);
         for (Element e : {Element::Label1, Element::Label2, Element::Label4, Element::Lb3,
                           Element::Lb4, Element::Lb5, Element::Lb6, Element::Edit2, Element::BtStop,

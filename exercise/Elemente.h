@@ -23,7 +23,15 @@ enum class Art {
     Eingabe,      // single-line edit box
     Anzeige,      // single-line edit box, read-only
     Knopf,        // push button; Enter on it clicks it
+    Verweis,      // label that sizes itself to its text, takes the focus by Tab
+                  // and is pressed by a click, Enter or space, like a button
 };
+
+// Labels, and the credits line, take the size of their text.
+constexpr bool Passt_sich_an(Art art)
+{
+    return art == Art::Beschriftung || art == Art::Verweis;
+}
 
 struct TOrt {
     int links, oben, breite, hoehe; // a label's size is its design size
@@ -66,7 +74,7 @@ struct TSchrift {
     "", "Beginnt eine Reihe oder macht nach der Belohnung weiter.", "") \
   X(BtStop,  Art::Knopf,        {584, 344,  75,  25}, "Stop", {"MS Sans Serif", 13, true}, clNone, clNone, false, 3, \
     "", "Bricht die Reihe ab.", "") \
-  X(Label3,  Art::Beschriftung, {328, 416, 345,  13}, "Morvelin \u00a9 das Morvelin-Projekt \u2013 Lizenzbedingungen anzeigen", {}, clNone, clNone, true, 0, \
+  X(Label3,  Art::Verweis,      {328, 416, 345,  13}, "Morvelin \u00a9 das Morvelin-Projekt \u2013 Lizenzbedingungen anzeigen", {}, clNone, clNone, true, 6, \
     "", "Öffnet die Lizenzbedingungen.", "Klicken zum Anzeigen der Lizenzbedingungen")
 // clang-format on
 

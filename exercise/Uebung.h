@@ -54,12 +54,18 @@ public:
     virtual void SelectAll(Element e) = 0;
     virtual void Schriftfarbe(Element e, uint32_t rgb) = 0;
     // What a screen reader says of an element: its name (empty: the element's
-    // own text) and its description.
+    // own text) and its description. It is read when the element takes the focus.
     virtual void Vorlesen(Element e, const std::string& name, const std::string& beschreibung) = 0;
+    // Tells a screen reader a message while the focus stays where it is.
+    virtual void Ansagen(const std::string& text) = 0;
 };
 
 // The practice flow. The main window derives from it, so the routines are its
 // own methods.
+//
+// A screen reader hears each problem as the name of the answer box, read when
+// the box takes the focus; while the focus stays there, answers and the next
+// problem are told as messages. A reward is read with the focused button.
 //
 // A picture that cannot be loaded does not stop a routine half-way: the
 // routine finishes the screen, so that the digits shown are always the

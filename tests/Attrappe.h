@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 class TAttrappe : public TAblauf
 {
@@ -64,6 +65,7 @@ public:
     {
         Vorgelesen[e] = {name, beschreibung};
     }
+    void Ansagen(const std::string& text) override { Angesagt.push_back(text); }
 
     // The learner types into the answer box; typing replaces a selection.
     void Tippen(const std::string& text)
@@ -85,4 +87,5 @@ public:
     bool Markiert = false;
     uint32_t Farbe = 0xffffff;
     std::map<Element, std::pair<std::string, std::string>> Vorgelesen;
+    std::vector<std::string> Angesagt;
 };

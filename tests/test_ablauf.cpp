@@ -14,6 +14,12 @@ std::string Zahl(int32_t z)
     return std::to_string(z);
 }
 
+// The problem shown, as a screen reader says it.
+std::string Worte()
+{
+    return Zahl(Minuend) + " minus " + Zahl(Subtrahend);
+}
+
 void Aufgabe_pruefen(const TAttrappe& f)
 {
     QCOMPARE(Namen(f.Sichtbar), Namen(Aufgabenbildschirm(Minuend >= 10)));
@@ -31,6 +37,7 @@ void Aufgabe_pruefen(const TAttrappe& f)
     QVERIFY(f.Markiert);
     QCOMPARE(f.Fokus, Element::Edit1);
     QCOMPARE(f.Text(Element::Edit2), Zahl(Anzahl_Richtige));
+    QCOMPARE(f.Vorgelesen.at(Element::Edit1).first, "Aufgabe: " + Worte());
     // The pair's invariants.
     QVERIFY(Subtrahend >= 0 && Subtrahend <= Bildnummer && Bildnummer <= 10);
     QCOMPARE(Minuend, Modus == 1 ? Bildnummer : Bildnummer + 10);
@@ -219,12 +226,24 @@ void TestAblauf::Ganze_Reihe()
             Antworten(f, Zahl(Minuend - Subtrahend + 1));
             QCOMPARE(f.Text(Element::Edit1), "??");
             QCOMPARE(Anzahl_Richtige, richtig - 1);
+            QCOMPARE(f.Angesagt.back(), "Falsch. Noch einmal: " + Worte());
             Antworten(f, "x");
             QCOMPARE(Anzahl_Richtige, richtig - 1);
         }
         const int32_t modus = Modus, bild = Bildnummer, minuend = Minuend, subtrahend = Subtrahend;
+        const size_t ansagen = f.Angesagt.size();
         Richtig(f);
 
+        if (richtig % 10 == 0) {
+            // The focus moves to the button, which says the picture's message.
+            QCOMPARE(f.Angesagt.size(), ansagen);
+            QCOMPARE(f.Vorgelesen.at(Element::BtStart).first,
+                     richtig == 50 ? "50 richtig! Geschafft! Die Reihe ist fertig. Start"
+                                   : Zahl(richtig) + " richtig! Super! Weiter so! Weiter");
+        } else {
+            QCOMPARE(f.Angesagt.back(),
+                     "Richtig! " + Zahl(richtig) + " richtig. Aufgabe: " + Worte());
+        }
         if (richtig == 50) {
             PRUEFEN(Startbild_pruefen(f, "./bilder/bilder_richtige_25.bmp", true));
             QCOMPARE(f.Vorgelesen.at(Element::Image1),
@@ -286,6 +305,7 @@ void TestAblauf::Stop()
     } else {
         f.BtStopClick();
         PRUEFEN(Startbild_pruefen(f, "./bilder/bild_start_Morvelin.bmp", false));
+        QCOMPARE(f.Vorgelesen.at(Element::BtStart).first, ""); // its own caption
         QCOMPARE(f.Vorgelesen.at(Element::Image1).first, "Morvelin");
     }
 

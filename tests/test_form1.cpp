@@ -2,6 +2,7 @@
 #include "Pruefen.h"
 #include "Skript.h"
 #include "Uebung.h"
+#include "Zugang.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -87,6 +88,9 @@ private slots:
     void Hand_ueber_Lizenzzeile();
     void Vorlesbar_data();
     void Vorlesbar();
+    void Vorgelesen_bei_Antworten();
+    void Lizenzzeile_mit_Tastatur_data();
+    void Lizenzzeile_mit_Tastatur();
 };
 
 void TestForm1::Erster_Bildschirm()
@@ -103,6 +107,9 @@ void TestForm1::Erster_Bildschirm()
     QCOMPARE(Anzahl_Richtige, 0);
     QVERIFY(!f.Lizenz->isVisible());
     QCOMPARE(form.FormLizenz, f.Lizenz);
+    // Read without the caption's leading space; the answer box asks for digits.
+    QCOMPARE(Vorgelesen(&form), QStringLiteral("Morvelin"));
+    QVERIFY(f.Teil(Element::Edit1)->inputMethodHints() & Qt::ImhPreferNumbers);
 }
 
 void TestForm1::Elemente_data()
@@ -448,9 +455,12 @@ void TestForm1::Vorlesbar_data()
     QTest::newRow("Lb4") << Element::Lb4 << "minus" << false;
     QTest::newRow("Lb5") << Element::Lb5 << "3" << true;
     QTest::newRow("Lb6") << Element::Lb6 << "ist gleich" << false;
-    QTest::newRow("Edit1") << Element::Edit1 << "Antwort" << true;
+    QTest::newRow("Edit1") << Element::Edit1 << "Aufgabe: 17 minus 3" << true;
     QTest::newRow("Edit2") << Element::Edit2 << "Richtige Antworten" << true;
     QTest::newRow("BtStop") << Element::BtStop << "Stop" << true;
+    QTest::newRow("Label3") << Element::Label3
+                            << "Morvelin © das Morvelin-Projekt – Lizenzbedingungen anzeigen"
+                            << true;
 }
 
 void TestForm1::Vorlesbar()
@@ -468,6 +478,86 @@ void TestForm1::Vorlesbar()
 
     QCOMPARE(Vorgelesen(f.Teil(element)), vorgelesen);
     QCOMPARE(!Vorgelesen(f.Teil(element), QAccessible::Description).isEmpty(), beschrieben);
+}
+
+void TestForm1::Vorgelesen_bei_Antworten()
+{
+    TSkript skript({7, 3});
+    TFenster f;
+    f.Oeffnen();
+    auto* ansage = f.Form1->findChild<TAnsage*>();
+    QVERIFY(ansage);
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(ansage);
+    QVERIFY(zugang);
+    QCOMPARE(zugang->role(), QAccessible::Notification);
+
+    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    QCOMPARE(Vorgelesen(QApplication::focusWidget()), QStringLiteral("Aufgabe: 7 minus 3"));
+    PRUEFEN(Tippen(QStringLiteral("5")));
+    QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Falsch. Noch einmal: 7 minus 3"));
+    QCOMPARE(f.Text(Element::Edit1), QStringLiteral("??"));
+    PRUEFEN(Tippen(QStringLiteral("4")));
+    QCOMPARE(zugang->text(QAccessible::Name),
+             QStringLiteral("Richtig! 1 richtig. Aufgabe: 17 minus 3"));
+    QCOMPARE(Vorgelesen(QApplication::focusWidget()), QStringLiteral("Aufgabe: 17 minus 3"));
+
+    // With nobody listening the message never shows: the screens look as before.
+    QVERIFY(!ansage->isVisible());
+    while (Anzahl_Richtige < 10)
+        PRUEFEN(Tippen(QString::number(Angezeigte_Loesung(f))));
+    QCOMPARE(QApplication::focusWidget(), f.Teil(Element::BtStart));
+    QCOMPARE(Vorgelesen(f.Teil(Element::BtStart)),
+             QStringLiteral("10 richtig! Super! Weiter so! Weiter"));
+}
+
+void TestForm1::Lizenzzeile_mit_Tastatur_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("a screen reader's press") << 0;
+}
+
+void TestForm1::Lizenzzeile_mit_Tastatur()
+{
+    QFETCH(int, taste);
+
+    TFenster f;
+    f.Oeffnen();
+    QWidget* label3 = f.Teil(Element::Label3);
+    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    QTest::keyClicks(f.Teil(Element::Edit1), QStringLiteral("12"));
+
+    // Tab goes round the problem screen and reaches the credits line last.
+    QStringList reihe;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reihe << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reihe, QStringList({"BtStop", "Edit2", "Label3", "Edit1"}));
+    QVERIFY(!label3->font().underline());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), label3);
+    QVERIFY(label3->font().underline()); // it shows that it has the focus
+
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(label3);
+    QCOMPARE(zugang->role(), QAccessible::Button);
+    QVERIFY(zugang->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+
+    bool war_modal = false;
+    QTimer::singleShot(0, this, [&] {
+        war_modal = QApplication::activeModalWidget() == f.Lizenz;
+        f.Lizenz->close();
+    });
+    if (taste)
+        QTest::keyClick(label3, Qt::Key(taste));
+    else
+        zugang->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(war_modal);
+    QVERIFY(!f.Lizenz->isVisible());
+    QCOMPARE(f.Text(Element::Edit1), QStringLiteral("12"));
+    QCOMPARE(f.Meldungen, QStringList());
 }
 
 QTEST_MAIN(TestForm1)

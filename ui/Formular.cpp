@@ -1,8 +1,13 @@
 #include "Formular.h"
 
+#include "Zugang.h"
+
+#include <algorithm>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 QColor Farbe(uint32_t rgb)
 {
@@ -31,10 +36,19 @@ QWidget* Element_bauen(const TElementzeile& z, QWidget* fenster)
         w = label;
         break;
     }
+    case Art::Verweis: {
+        auto* verweis = new TVerweis(text, fenster);
+        verweis->setFocusPolicy(Qt::TabFocus);
+        w = verweis;
+        break;
+    }
     case Art::Eingabe:
     case Art::Anzeige: {
         auto* edit = new QLineEdit(text, fenster);
         edit->setReadOnly(z.art == Art::Anzeige);
+        // On-screen keyboards offer digits first; the box still takes any character.
+        if (z.art == Art::Eingabe)
+            edit->setInputMethodHints(Qt::ImhPreferNumbers);
         textrolle = QPalette::Text;
         grundrolle = QPalette::Base;
         w = edit;
@@ -58,7 +72,7 @@ QWidget* Element_bauen(const TElementzeile& z, QWidget* fenster)
         Farbe_setzen(w, textrolle, Farbe(z.farbe));
     if (z.grund != clNone)
         Farbe_setzen(w, grundrolle, Farbe(z.grund));
-    if (z.art == Art::Beschriftung)
+    if (Passt_sich_an(z.art))
         w->adjustSize();
     if (!z.sichtbar)
         w->hide();
@@ -66,4 +80,19 @@ QWidget* Element_bauen(const TElementzeile& z, QWidget* fenster)
     w->setAccessibleDescription(QString::fromUtf8(z.beschreibung));
     w->setToolTip(QString::fromUtf8(z.tooltip));
     return w;
+}
+
+QPoint Einpassen(QPoint ort, QSize aussen, const QRect& verfuegbar)
+{
+    const int x = std::min(ort.x(), verfuegbar.x() + verfuegbar.width() - aussen.width());
+    const int y = std::min(ort.y(), verfuegbar.y() + verfuegbar.height() - aussen.height());
+    return {std::max(x, verfuegbar.x()), std::max(y, verfuegbar.y())};
+}
+
+void Fenster_einrichten(QWidget* fenster, QPoint ort, QSize aussen)
+{
+    fenster->setFont(Schrift("MS Sans Serif", 11));
+    Farbe_setzen(fenster, QPalette::Window, fenster->palette().color(QPalette::Button));
+    fenster->resize(aussen.shrunkBy(Rahmen));
+    fenster->move(Einpassen(ort, aussen, fenster->screen()->availableGeometry()));
 }

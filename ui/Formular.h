@@ -4,6 +4,7 @@
 #include "Elemente.h"
 
 #include <QFont>
+#include <QMargins>
 #include <QPalette>
 #include <QWidget>
 
@@ -25,12 +26,18 @@ inline void Farbe_setzen(QWidget* w, QPalette::ColorRole rolle, const QColor& fa
     w->setPalette(palette);
 }
 
-// Font and background of a window: the designed face and the button-face colour.
-inline void Fenster_einrichten(QWidget* fenster)
-{
-    fenster->setFont(Schrift("MS Sans Serif", 11));
-    Farbe_setzen(fenster, QPalette::Window, fenster->palette().color(QPalette::Button));
-}
+// The frame of a usual window around its client area: a 3-pixel border and a
+// 26-pixel title bar. The designed outer sizes include it.
+constexpr QMargins Rahmen(3, 26, 3, 3);
+
+// Where a window of the outer size opens: at its designed place wherever it
+// fits inside the screen's available area; where it does not, moved up and
+// left just enough, but never past the area's top-left corner.
+QPoint Einpassen(QPoint ort, QSize aussen, const QRect& verfuegbar);
+
+// A window as designed: the designed face, the button-face colour, the client
+// size for its outer size, and its place on the screen it opens on.
+void Fenster_einrichten(QWidget* fenster, QPoint ort, QSize aussen);
 
 // The widget for one row of the element table, at its designed place, in the
 // window given.

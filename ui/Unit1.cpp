@@ -4,6 +4,7 @@
 #include "Fehlerbox.h"
 #include "Formular.h"
 #include "UnitmainLizenz.h"
+#include "Zugang.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -18,10 +19,7 @@ TForm1::TForm1()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
-    // Client size for the outer size 877 x 477 with a usual frame.
-    resize(871, 448);
-    move(388, 319);
-    Fenster_einrichten(this);
+    Fenster_einrichten(this, {388, 319}, {877, 477});
 
     for (const TElementzeile& z : Elementtabelle)
         Elemente[static_cast<size_t>(z.element)] = Element_bauen(z, this);
@@ -35,9 +33,12 @@ TForm1::TForm1()
     for (size_t i = 1; i < reihe.size(); ++i)
         setTabOrder(Teil(reihe[i - 1]->element), Teil(reihe[i]->element));
 
+    Ansage = new TAnsage(this);
     Teil(Element::Label3)->setMouseTracking(true);
     Teil(Element::Label3)->installEventFilter(this);
     Teil(Element::Edit1)->installEventFilter(this);
+    connect(qobject_cast<TVerweis*>(Teil(Element::Label3)), &TVerweis::Gedrueckt, this,
+            [this] { Sicher_ausfuehren([this] { Label3Click(); }); });
     connect(qobject_cast<QPushButton*>(Teil(Element::BtStart)), &QPushButton::clicked, this,
             [this] { Sicher_ausfuehren([this] { BtStartClick(); }); });
     connect(qobject_cast<QPushButton*>(Teil(Element::BtStop)), &QPushButton::clicked, this,
@@ -49,6 +50,8 @@ TForm1::TForm1()
 void TForm1::FormCreate()
 {
     setWindowTitle(QStringLiteral(" Morvelin"));
+    // A screen reader says the title without the caption's leading space.
+    setAccessibleName(QStringLiteral("Morvelin"));
     Ganz_ausfuehren([this] {
         Bild_zeigen(Bild_Start());
         Startwerte_setzen();
@@ -57,16 +60,10 @@ void TForm1::FormCreate()
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    QWidget* label3 = Teil(Element::Label3);
-    if (objekt == Teil(Element::Edit1) && ereignis->type() == QEvent::KeyPress) {
+    if (objekt == Teil(Element::Edit1) && ereignis->type() == QEvent::KeyPress)
         Edit1KeyPress(static_cast<QKeyEvent*>(ereignis));
-    } else if (objekt == label3 && ereignis->type() == QEvent::MouseMove) {
+    else if (objekt == Teil(Element::Label3) && ereignis->type() == QEvent::MouseMove)
         Label3MouseMove();
-    } else if (objekt == label3 && ereignis->type() == QEvent::MouseButtonRelease) {
-        const auto* maus = static_cast<QMouseEvent*>(ereignis);
-        if (maus->button() == Qt::LeftButton && label3->rect().contains(maus->position().toPoint()))
-            Label3Click();
-    }
     // Every key, Enter included, goes on to the edit box unchanged.
     return false;
 }
@@ -99,7 +96,7 @@ void TForm1::Text_setzen(Element e, const std::string& text)
 {
     // Labels, buttons and edit boxes all keep their text in the property "text".
     Teil(e)->setProperty("text", QString::fromStdString(text));
-    if (Zeile(e).art == Art::Beschriftung)
+    if (Passt_sich_an(Zeile(e).art))
         Teil(e)->adjustSize();
 }
 
@@ -155,4 +152,9 @@ void TForm1::Vorlesen(Element e, const std::string& name, const std::string& bes
 {
     Teil(e)->setAccessibleName(QString::fromStdString(name));
     Teil(e)->setAccessibleDescription(QString::fromStdString(beschreibung));
+}
+
+void TForm1::Ansagen(const std::string& text)
+{
+    Ansage->Melden(QString::fromStdString(text));
 }

@@ -16,6 +16,7 @@
 
 #include <array>
 
+class TAnsage;
 class TFormLizenz;
 
 class TForm1 : public QWidget, public TAblauf
@@ -35,6 +36,7 @@ public:
     void SelectAll(Element e) override;
     void Schriftfarbe(Element e, uint32_t rgb) override;
     void Vorlesen(Element e, const std::string& name, const std::string& beschreibung) override;
+    void Ansagen(const std::string& text) override;
 
     // The widget of an element.
     QWidget* Teil(Element e) const { return Elemente[static_cast<size_t>(e)]; }
@@ -52,6 +54,7 @@ private:
     void Label3Click();
 
     std::array<QWidget*, Elementanzahl> Elemente{};
+    TAnsage* Ansage = nullptr;
 
     // The file behind Image1's picture, as it was when it was read.
     struct TBildstand {

@@ -34,10 +34,7 @@ TFormLizenz::TFormLizenz(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormLizenz"));
     setWindowTitle(QStringLiteral("Lizenzbedingungen"));
-    // Client size for the outer size 417 x 303 with a usual frame.
-    resize(411, 274);
-    move(192, 107);
-    Fenster_einrichten(this);
+    Fenster_einrichten(this, {192, 107}, {417, 303});
 
     QStringList zeilen;
     for (const char* zeile : Lizenztext)
