@@ -35,6 +35,9 @@ public:
 
 QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt)
 {
+    // A plain widget as a window would be a mere "filler" to a screen reader.
+    if (klasse == QLatin1String("TForm1"))
+        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Window);
     if (klasse == QLatin1String("TVerweis"))
         return new TVerweisZugang(static_cast<TVerweis*>(objekt));
     if (klasse == QLatin1String("TAnsage"))
@@ -90,8 +93,12 @@ void TAnsage::Melden(const QString& text)
     setAccessibleName(text);
     if (!QAccessible::isActive())
         return;
-    hide();
-    show();
+    if (isVisible()) {
+        QAccessibleEvent gezeigt(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&gezeigt);
+    } else {
+        show();
+    }
 }
 
 void Zugang_einrichten()

@@ -1,0 +1,160 @@
+#!/usr/bin/python3
+"""What a screen reader gets from the running program, read over AT-SPI.
+
+Drives the real program by keys (xdotool) as a blind learner would, and reads
+the events a screen reader acts on: the focused object's name and description,
+and the notifications shown while the focus stays. Started by vorlesen_test.sh
+inside a private D-Bus session with the AT-SPI bus, under Xvfb.
+Usage: vorlesen.py <pid of the program>
+"""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+pid = int(sys.argv[1])
+ereignisse = []
+
+
+def beim_ereignis(e):
+    try:
+        if e.source.get_process_id() != pid or not e.detail1:
+            return
+        rolle = e.source.getRole()
+        if e.type.startswith("object:state-changed:focused"):
+            ereignisse.append(("fokus", e.source.getRoleName(), e.source.name,
+                               e.source.description, e.source))
+        elif e.type.startswith("object:state-changed:showing") and rolle == pyatspi.ROLE_NOTIFICATION:
+            ereignisse.append(("meldung", e.source.name))
+    except Exception:  # an object gone before it was read
+        pass
+
+
+def warten(bedingung, sekunden=10):
+    """Runs the event loop until bedingung() is true; fails after sekunden."""
+    ende = time.monotonic() + sekunden
+    kontext = GLib.MainContext.default()
+    while time.monotonic() < ende:
+        while kontext.pending():
+            kontext.iteration(False)
+        ergebnis = bedingung()
+        if ergebnis:
+            return ergebnis
+        time.sleep(0.02)
+    sys.exit(f"FAIL: waited {sekunden} s; events: {ereignisse[-5:]}")
+
+
+def taste(*tasten):
+    subprocess.run(["xdotool", "key", "--delay", "30", *tasten], check=True)
+
+
+def tippen(text):
+    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+
+
+def neues(art, nach):
+    """The first event of that kind after index nach."""
+    return lambda: next((e for e in ereignisse[nach:] if e[0] == art), None)
+
+
+def fokus_auf(rolle, nach):
+    """The last focus event after index nach, once it is on an object of that
+    role. A widget hidden while it has the focus hands it on for a moment
+    (the answer box to Stop on the way to Weiter); a screen reader passes
+    over such a focus, gone before it is read."""
+    def gefunden():
+        fokus = [e for e in ereignisse[nach:] if e[0] == "fokus"]
+        if fokus and fokus[-1][1] == rolle and \
+                fokus[-1][4].getState().contains(pyatspi.STATE_FOCUSED):
+            return fokus[-1]
+        return None
+    return gefunden
+
+
+def pruefen(wert, muster, was):
+    if not re.fullmatch(muster, wert or ""):
+        sys.exit(f"FAIL: {was}: {wert!r} does not match {muster!r}")
+    print(f"ok: {was}: {wert}")
+
+
+def loesung(name):
+    a, b = re.fullmatch(r"Aufgabe: (\d+) minus (\d+)", name).groups()
+    return int(a) - int(b)
+
+
+pyatspi.Registry.registerEventListener(beim_ereignis, "object:state-changed:focused",
+                                       "object:state-changed:showing")
+
+
+def anwendung():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+app = warten(anwendung, 20)
+fenster = warten(lambda: next((f for f in app if f.getRole() == pyatspi.ROLE_FRAME), None))
+pruefen(fenster.name, "Morvelin", "the window's name")
+fenster_id = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid), "--name", "Morvelin"],
+                            capture_output=True, text=True, check=True).stdout.split()[0]
+n = len(ereignisse)
+subprocess.run(["xdotool", "windowfocus", "--sync", fenster_id], check=True)
+fokus = warten(neues("fokus", n))
+pruefen(fokus[2], "Start", "the start screen's focus")
+
+# Start: the focus moves to the answer box, which is named by the problem.
+n = len(ereignisse)
+taste("Return")
+fokus = warten(fokus_auf("text", n))
+pruefen(fokus[2], r"Aufgabe: \d+ minus \d+", "after Start, the focused answer box")
+pruefen(fokus[3], r"Das Ergebnis eintippen und Enter drücken\.", "its description")
+aufgabe = fokus[2]
+
+# A wrong answer: the focus stays, a notification tells it.
+n = len(ereignisse)
+tippen(str(loesung(aufgabe) + 1))
+taste("Return")
+meldung = warten(neues("meldung", n))
+pruefen(meldung[1], "Falsch. Noch einmal: " + aufgabe[len("Aufgabe: "):], "a wrong answer")
+
+# Right answers: each tells the count and the next problem, until the tenth
+# moves the focus to Weiter, which says the reward.
+for richtig in range(1, 11):
+    n = len(ereignisse)
+    tippen(str(loesung(aufgabe)))
+    taste("Return")
+    if richtig < 10:
+        meldung = warten(neues("meldung", n))
+        pruefen(meldung[1], rf"Richtig! {richtig} richtig\. Aufgabe: \d+ minus \d+",
+                f"right answer {richtig}")
+        aufgabe = meldung[1].split(". ", 1)[1]
+    else:
+        fokus = warten(fokus_auf("push button", n))
+        pruefen(fokus[2], r"10 richtig! Super! Weiter so! Weiter", "the tenth right answer")
+
+# Weiter: the next problem, heard as the focus returns to the answer box.
+n = len(ereignisse)
+taste("Return")
+fokus = warten(fokus_auf("text", n))
+pruefen(fokus[2], r"Aufgabe: \d+ minus \d+", "after Weiter")
+
+# Tab past Stop and the counter to the credits line; Enter opens the terms.
+n = len(ereignisse)
+taste("Tab", "Tab", "Tab")
+fokus = warten(lambda: next((e for e in ereignisse[n:] if e[0] == "fokus"
+                             and e[2].startswith("Morvelin ©")), None))
+pruefen(fokus[1], "push button", "the credits line, reached by Tab")
+pruefen(fokus[3], r"Öffnet die Lizenzbedingungen\.", "its description")
+n = len(ereignisse)
+taste("Return")
+fokus = warten(neues("fokus", n))
+pruefen(fokus[2], "Lizenzbedingungen", "Enter on it: the terms")
+n = len(ereignisse)
+taste("Escape")
+fokus = warten(neues("fokus", n))
+pruefen(fokus[2], r"Morvelin ©.*", "after closing the terms, back on the credits line")
+print("PASS: everything a screen reader needs was there")
