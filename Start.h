@@ -1,12 +1,15 @@
-// The program's start-up, after the application object exists: the main
-// window first, whose creation handler runs as it is made, then the terms
-// window, hidden until the credits line opens it. main() runs it with the
-// event loop; the tests, the screenshot tool and the benchmarks make the
-// program's windows through it as well.
+// The program's start-up, after the application object exists: Qt's own
+// texts in German, the program's name and icon for the desktop, then the main
+// window, whose creation handler runs as it is made, then the terms window,
+// hidden until the credits line opens it. main() runs it with the event loop;
+// the tests, the screenshot tool and the benchmarks make the program's windows
+// through it as well.
 #pragma once
 
 #include "Unit1.h"
 #include "UnitmainLizenz.h"
+
+#include <QTranslator>
 
 #include <memory>
 
@@ -15,6 +18,7 @@ class TProgramm
 public:
     TProgramm();
 
+    QTranslator Qt_Texte;
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TFormLizenz> FormLizenz;
 };

@@ -9,6 +9,7 @@
 
 #include "Bilder.h"
 #include "Bildfarben.h"
+#include "Symbol.h"
 
 #include <QDir>
 #include <QFile>
@@ -175,27 +176,6 @@ QImage Belohnungsbild(const TBild& belohnung)
     return bild;
 }
 
-// The icon, on a 64 x 64 grid: a red ten above four counters, as in the
-// pictures, so the icon says "14".
-struct TForm {
-    bool kreis;
-    QRectF ort;
-    double rundung;
-    QColor fuellung;
-    QColor rand;
-};
-
-std::vector<TForm> Symbolformen()
-{
-    std::vector<TForm> formen = {
-        {false, QRectF(2, 2, 60, 60), 12, QColor(0xd8, 0xee, 0xff), QColor(0x1b, 0x3f, 0x8c)},
-        {false, QRectF(9, 13, 46, 16), 2, QColor(Qt::red), QColor(0xb0, 0x00, 0x00)},
-    };
-    for (int i = 0; i < 4; ++i)
-        formen.push_back({true, QRectF(9 + 12 * i, 37, 10, 10), 0, Plaettchen, Plaettchen_Rand});
-    return formen;
-}
-
 QString Svg_Farbe(const QColor& c)
 {
     return c.name(QColor::HexRgb);
@@ -230,22 +210,8 @@ bool Symbol_schreiben(const QDir& ordner, const QString& name, const QList<int>&
         return false;
 
     for (int groesse : groessen) {
-        QImage bild(groesse, groesse, QImage::Format_ARGB32);
-        bild.fill(Qt::transparent);
-        QPainter p(&bild);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(groesse / 64.0, groesse / 64.0);
-        for (const TForm& f : Symbolformen()) {
-            p.setPen(QPen(f.rand, 2));
-            p.setBrush(f.fuellung);
-            if (f.kreis)
-                p.drawEllipse(f.ort);
-            else
-                p.drawRoundedRect(f.ort, f.rundung, f.rundung);
-        }
-        p.end();
         const QString pfad = ordner.filePath(QStringLiteral("%1x%1/%2.png").arg(groesse).arg(name));
-        if (!QDir().mkpath(QFileInfo(pfad).path()) || !bild.save(pfad, "PNG"))
+        if (!QDir().mkpath(QFileInfo(pfad).path()) || !Symbol_malen(groesse).save(pfad, "PNG"))
             return false;
     }
     return true;

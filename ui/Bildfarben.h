@@ -1,4 +1,5 @@
-// Sizes and colours of the pictures, shared by the drawing tool and its tests.
+// Sizes and colours of the pictures and the icon, shared by the drawing tool,
+// the icon and the pictures' tests.
 #pragma once
 
 #include <QColor>
