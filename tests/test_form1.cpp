@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -91,6 +92,7 @@ private slots:
     void Vorgelesen_bei_Antworten();
     void Lizenzzeile_mit_Tastatur_data();
     void Lizenzzeile_mit_Tastatur();
+    void Kontextmenue_deutsch();
 };
 
 void TestForm1::Erster_Bildschirm()
@@ -558,6 +560,30 @@ void TestForm1::Lizenzzeile_mit_Tastatur()
     QVERIFY(!f.Lizenz->isVisible());
     QCOMPARE(f.Text(Element::Edit1), QStringLiteral("12"));
     QCOMPARE(f.Meldungen, QStringList());
+}
+
+void TestForm1::Kontextmenue_deutsch()
+{
+    // CTest runs this with LANG=C.UTF-8: Qt's own texts are German all the same.
+    TFenster f;
+    f.Oeffnen();
+    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    QWidget* edit1 = f.Teil(Element::Edit1);
+
+    // The Menu key opens it, as a learner at the keyboard does.
+    QContextMenuEvent taste(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            edit1->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit1, &taste);
+    QMenu* menue = nullptr;
+    QTRY_VERIFY((menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QStringList eintraege;
+    for (const QAction* aktion : menue->actions())
+        if (!aktion->isSeparator())
+            eintraege << aktion->text().section(QLatin1Char('\t'), 0, 0); // without the shortcut
+    menue->close();
+
+    QCOMPARE(eintraege, QStringList({"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",
+                                     "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen"}));
 }
 
 QTEST_MAIN(TestForm1)
