@@ -150,8 +150,14 @@ void TForm1::Schriftfarbe(Element e, uint32_t rgb)
 
 void TForm1::Vorlesen(Element e, const std::string& name, const std::string& beschreibung)
 {
-    Teil(e)->setAccessibleName(QString::fromStdString(name));
-    Teil(e)->setAccessibleDescription(QString::fromStdString(beschreibung));
+    // Qt tells a screen reader of every call, changed or not; the
+    // description mostly stays.
+    const QString neuer_name = QString::fromStdString(name);
+    const QString neue_beschreibung = QString::fromStdString(beschreibung);
+    if (Teil(e)->accessibleName() != neuer_name)
+        Teil(e)->setAccessibleName(neuer_name);
+    if (Teil(e)->accessibleDescription() != neue_beschreibung)
+        Teil(e)->setAccessibleDescription(neue_beschreibung);
 }
 
 void TForm1::Ansagen(const std::string& text)
