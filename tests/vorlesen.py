@@ -55,23 +55,30 @@ def tippen(text):
     subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
 
 
-def neues(art, nach):
+def neues(art):
     """The first event of that kind after index nach."""
-    return lambda: next((e for e in ereignisse[nach:] if e[0] == art), None)
+    return lambda nach: next((e for e in ereignisse[nach:] if e[0] == art), None)
 
 
-def fokus_auf(rolle, nach):
+def fokus_auf(rolle):
     """The last focus event after index nach, once it is on an object of that
-    role. A widget hidden while it has the focus hands it on for a moment
-    (the answer box to Stop on the way to Weiter); a screen reader passes
-    over such a focus, gone before it is read."""
-    def gefunden():
+    role that still has the focus. A widget hidden while it has the focus hands
+    it on for a moment (the answer box to Stop on the way to Weiter); a screen
+    reader passes over such a focus, gone before it is read."""
+    def gefunden(nach):
         fokus = [e for e in ereignisse[nach:] if e[0] == "fokus"]
         if fokus and fokus[-1][1] == rolle and \
                 fokus[-1][4].getState().contains(pyatspi.STATE_FOCUSED):
             return fokus[-1]
         return None
     return gefunden
+
+
+def nach(aktion, erwartet):
+    """Does aktion, then waits for what erwartet finds among the events after it."""
+    n = len(ereignisse)
+    aktion()
+    return warten(lambda: erwartet(n))
 
 
 def pruefen(wert, muster, was):
@@ -101,60 +108,49 @@ fenster = warten(lambda: next((f for f in app if f.getRole() == pyatspi.ROLE_FRA
 pruefen(fenster.name, "Morvelin", "the window's name")
 fenster_id = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid), "--name", "Morvelin"],
                             capture_output=True, text=True, check=True).stdout.split()[0]
-n = len(ereignisse)
-subprocess.run(["xdotool", "windowfocus", "--sync", fenster_id], check=True)
-fokus = warten(neues("fokus", n))
+fokus = nach(lambda: subprocess.run(["xdotool", "windowfocus", "--sync", fenster_id], check=True),
+             neues("fokus"))
 pruefen(fokus[2], "Start", "the start screen's focus")
 
 # Start: the focus moves to the answer box, which is named by the problem.
-n = len(ereignisse)
-taste("Return")
-fokus = warten(fokus_auf("text", n))
+fokus = nach(lambda: taste("Return"), fokus_auf("text"))
 pruefen(fokus[2], r"Aufgabe: \d+ minus \d+", "after Start, the focused answer box")
 pruefen(fokus[3], r"Das Ergebnis eintippen und Enter drücken\.", "its description")
 aufgabe = fokus[2]
 
+
+def antworten(zahl):
+    tippen(str(zahl))
+    taste("Return")
+
+
 # A wrong answer: the focus stays, a notification tells it.
-n = len(ereignisse)
-tippen(str(loesung(aufgabe) + 1))
-taste("Return")
-meldung = warten(neues("meldung", n))
+meldung = nach(lambda: antworten(loesung(aufgabe) + 1), neues("meldung"))
 pruefen(meldung[1], "Falsch. Noch einmal: " + aufgabe[len("Aufgabe: "):], "a wrong answer")
 
 # Right answers: each tells the count and the next problem, until the tenth
 # moves the focus to Weiter, which says the reward.
-for richtig in range(1, 11):
-    n = len(ereignisse)
-    tippen(str(loesung(aufgabe)))
-    taste("Return")
-    if richtig < 10:
-        meldung = warten(neues("meldung", n))
-        pruefen(meldung[1], rf"Richtig! {richtig} richtig\. Aufgabe: \d+ minus \d+",
-                f"right answer {richtig}")
-        aufgabe = meldung[1].split(". ", 1)[1]
-    else:
-        fokus = warten(fokus_auf("push button", n))
-        pruefen(fokus[2], r"10 richtig! Super! Weiter so! Weiter", "the tenth right answer")
+for richtig in range(1, 10):
+    meldung = nach(lambda: antworten(loesung(aufgabe)), neues("meldung"))
+    pruefen(meldung[1], rf"Richtig! {richtig} richtig\. Aufgabe: \d+ minus \d+",
+            f"right answer {richtig}")
+    aufgabe = meldung[1].split(". ", 1)[1]
+fokus = nach(lambda: antworten(loesung(aufgabe)), fokus_auf("push button"))
+pruefen(fokus[2], r"10 richtig! Super! Weiter so! Weiter", "the tenth right answer")
 
 # Weiter: the next problem, heard as the focus returns to the answer box.
-n = len(ereignisse)
-taste("Return")
-fokus = warten(fokus_auf("text", n))
+fokus = nach(lambda: taste("Return"), fokus_auf("text"))
 pruefen(fokus[2], r"Aufgabe: \d+ minus \d+", "after Weiter")
 
-# Tab past Stop and the counter to the credits line; Enter opens the terms.
-n = len(ereignisse)
-taste("Tab", "Tab", "Tab")
-fokus = warten(lambda: next((e for e in ereignisse[n:] if e[0] == "fokus"
+# Tab past Stop and the counter to the credits line; Enter opens the terms,
+# Escape closes them.
+fokus = nach(lambda: taste("Tab", "Tab", "Tab"),
+             lambda n: next((e for e in ereignisse[n:] if e[0] == "fokus"
                              and e[2].startswith("Morvelin ©")), None))
 pruefen(fokus[1], "push button", "the credits line, reached by Tab")
 pruefen(fokus[3], r"Öffnet die Lizenzbedingungen\.", "its description")
-n = len(ereignisse)
-taste("Return")
-fokus = warten(neues("fokus", n))
+fokus = nach(lambda: taste("Return"), neues("fokus"))
 pruefen(fokus[2], "Lizenzbedingungen", "Enter on it: the terms")
-n = len(ereignisse)
-taste("Escape")
-fokus = warten(neues("fokus", n))
+fokus = nach(lambda: taste("Escape"), neues("fokus"))
 pruefen(fokus[2], r"Morvelin ©.*", "after closing the terms, back on the credits line")
 print("PASS: everything a screen reader needs was there")
