@@ -73,8 +73,7 @@ struct TGleiche_Grundlinie {
 
     TGleiche_Grundlinie()
     {
-        fenster.resize(871, 448);
-        Fenster_einrichten(&fenster);
+        Fenster_einrichten(&fenster, {0, 0}, {877, 477});
         for (const TElementzeile& z : Elementtabelle)
             teile.push_back(Element_bauen(z, &fenster));
         for (Element e :
