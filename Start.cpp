@@ -21,8 +21,10 @@ TProgramm::TProgramm()
     // from the window to the entry and its icon. The icon comes from the
     // installed theme, or is painted where there is none (a build-tree run).
     QGuiApplication::setDesktopFileName(QStringLiteral(MORVELIN_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(MORVELIN_ID),
-                                                 QIcon(QPixmap::fromImage(Symbol_malen(256)))));
+    const QString symbol = QStringLiteral(MORVELIN_ID);
+    QApplication::setWindowIcon(QIcon::hasThemeIcon(symbol)
+                                    ? QIcon::fromTheme(symbol)
+                                    : QIcon(QPixmap::fromImage(Symbol_malen(256))));
     Schriften_ersetzen();
     Zugang_einrichten();
 
