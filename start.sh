@@ -3,14 +3,15 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/setup
-cmake --preset default >/dev/null
-cmake --build --preset default
-
+# Said first, before anything is installed or built.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "Morvelin needs a graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
+  echo "Morvelin braucht eine grafische Oberfläche: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt." >&2
   exit 1
 fi
+scripts/setup
+cmake --preset default >/dev/null
+# Only the program and its pictures; ./test.sh builds the rest.
+cmake --build --preset default --target morvelin
 # The program finds its pictures in bilder/ below its working directory.
 cd build
 exec ./morvelin

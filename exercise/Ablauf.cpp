@@ -157,6 +157,9 @@ void TAblauf::BtStopClick()
                           Element::Lb4, Element::Lb5, Element::Lb6, Element::Edit2, Element::BtStop,
                           Element::Edit1, Element::Panel1})
             Visible(e, false);
+        // Stop may have had the focus and is hidden now; with it on Start,
+        // Enter begins a new series, as on the reward and end screens.
+        SetFocus(Element::BtStart);
         Anzahl_Richtige = 0;
     });
 }

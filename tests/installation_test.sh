@@ -42,6 +42,16 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq /tmp/morvelin_*.deb >/tmp/apt.log 2>&1 || { tail -n 20 /tmp/apt.log; exit 1; }
 echo "installed: $(dpkg-query -W -f='${Package} ${Version}' morvelin)"
+# Asked from a terminal: the version, and without a display one German line.
+version=$(dpkg-query -W -f='${Version}' morvelin)
+[ "$(morvelin --version)" = "Morvelin ${version%%-*}" ] || { echo "morvelin --version: $(morvelin --version)"; exit 1; }
+morvelin --help | grep -q '^Aufruf: morvelin' || { echo "morvelin --help shows no help"; exit 1; }
+status=0
+(cd / && env -u DISPLAY -u WAYLAND_DISPLAY morvelin) >/tmp/ohne 2>&1 || status=$?
+if [ "$status" -ne 1 ] || [ "$(cat /tmp/ohne)" != "Morvelin braucht eine grafische Oberfläche: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt." ]; then
+  echo "without a display: status $status, said: $(cat /tmp/ohne)"; exit 1
+fi
+echo "--version, --help and the start without a display answer as they should"
 apt-get install -y -qq --no-install-recommends xvfb xauth strace xdotool >/dev/null 2>&1
 cat >/tmp/starten <<'X'
 #!/bin/bash

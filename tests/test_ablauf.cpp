@@ -57,16 +57,15 @@ void Belohnung_pruefen(const TAttrappe& f, int anzahl, const std::string& bild)
     QCOMPARE(f.Text(Element::Edit2), Zahl(anzahl));
 }
 
-// The start screen, also at the end of a series, where Start has the focus.
-void Startbild_pruefen(const TAttrappe& f, const std::string& bild, bool start_fokussiert)
+// The start screen, also at the end of a series; Start has the focus.
+void Startbild_pruefen(const TAttrappe& f, const std::string& bild)
 {
     QCOMPARE(Namen(f.Sichtbar), Namen(Startbildschirm));
     QCOMPARE(f.Breite, 400);
     QCOMPARE(f.Hoehe, 220);
     QCOMPARE(f.Bild, bild);
     QCOMPARE(f.Text(Element::BtStart), "Start");
-    if (start_fokussiert)
-        QCOMPARE(f.Fokus, Element::BtStart);
+    QCOMPARE(f.Fokus, Element::BtStart);
     QCOMPARE(Anzahl_Richtige, 0);
 }
 
@@ -245,7 +244,7 @@ void TestAblauf::Ganze_Reihe()
                      "Richtig! " + Zahl(richtig) + " richtig. Aufgabe: " + Worte());
         }
         if (richtig == 50) {
-            PRUEFEN(Startbild_pruefen(f, "./bilder/bilder_richtige_25.bmp", true));
+            PRUEFEN(Startbild_pruefen(f, "./bilder/bilder_richtige_25.bmp"));
             QCOMPARE(f.Vorgelesen.at(Element::Image1),
                      std::make_pair(std::string("50 richtig!"),
                                     std::string("Geschafft! Die Reihe ist fertig.")));
@@ -300,11 +299,11 @@ void TestAblauf::Stop()
 
     if (startbild_kaputt) {
         QVERIFY_THROWS_EXCEPTION(EBildFehler, f.BtStopClick());
-        PRUEFEN(Startbild_pruefen(f, "", false));
+        PRUEFEN(Startbild_pruefen(f, ""));
         QCOMPARE(f.Vorgelesen.at(Element::Image1).first, "kein Bild");
     } else {
         f.BtStopClick();
-        PRUEFEN(Startbild_pruefen(f, "./bilder/bild_start_Morvelin.bmp", false));
+        PRUEFEN(Startbild_pruefen(f, "./bilder/bild_start_Morvelin.bmp"));
         QCOMPARE(f.Vorgelesen.at(Element::BtStart).first, ""); // its own caption
         QCOMPARE(f.Vorgelesen.at(Element::Image1).first, "Morvelin");
     }
@@ -371,7 +370,7 @@ void TestAblauf::Belohnungsbild_fehlt()
     QVERIFY_THROWS_EXCEPTION(EBildFehler, f.Eingabe_Zahl());
 
     if (vorher == 49) {
-        PRUEFEN(Startbild_pruefen(f, "", true));
+        PRUEFEN(Startbild_pruefen(f, ""));
     } else {
         PRUEFEN(Belohnung_pruefen(f, 10, ""));
     }

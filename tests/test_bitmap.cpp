@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <sys/stat.h>
@@ -231,27 +230,34 @@ void TestBitmap::Nicht_lesbar_data()
 {
     QTest::addColumn<QString>("pfad"); // relative to the working directory
     QTest::addColumn<Anlegen>("anlegen");
-    QTest::addColumn<int>("fehlernummer");
+    QTest::addColumn<QString>("grund"); // German whatever the locale (the tests run in C.UTF-8)
 
     const auto nichts = [](const QString&) { return true; };
-    QTest::newRow("missing") << "./bilder/07_re.bmp" << Anlegen(nichts) << ENOENT;
+    QTest::newRow("missing") << "./bilder/07_re.bmp" << Anlegen(nichts)
+                             << "Datei oder Verzeichnis nicht gefunden";
     QTest::newRow("a directory of that name")
         << "./bilder/07_re.bmp" << Anlegen([](const QString& pfad) { return QDir().mkdir(pfad); })
-        << EISDIR;
+        << "Ist ein Verzeichnis";
     QTest::newRow("no permission") << "./bilder/07_re.bmp" << Anlegen([](const QString& pfad) {
         QFile datei(pfad);
         return datei.open(QIODevice::WriteOnly) && datei.write("BM") == 2 &&
                datei.setPermissions(QFileDevice::Permissions());
-    }) << EACCES;
-    QTest::newRow("folder missing") << "./gibtsnicht/07_re.bmp" << Anlegen(nichts) << ENOENT;
+    }) << "Keine Berechtigung";
+    QTest::newRow("a link to itself") << "./bilder/07_re.bmp" << Anlegen([](const QString& pfad) {
+        return QFile::link(QStringLiteral("07_re.bmp"), pfad);
+    }) << "Zu viele Ebenen aus symbolischen Links";
+    QTest::newRow("a name too long") << "./bilder/" + QString(300, QLatin1Char('x')) + ".bmp"
+                                     << Anlegen(nichts) << "Der Dateiname ist zu lang";
+    QTest::newRow("folder missing")
+        << "./gibtsnicht/07_re.bmp" << Anlegen(nichts) << "Datei oder Verzeichnis nicht gefunden";
 }
 
 void TestBitmap::Nicht_lesbar()
 {
     QFETCH(QString, pfad);
     QFETCH(Anlegen, anlegen);
-    QFETCH(int, fehlernummer);
-    if (fehlernummer == EACCES && geteuid() == 0)
+    QFETCH(QString, grund);
+    if (grund == QLatin1String("Keine Berechtigung") && geteuid() == 0)
         QSKIP("root reads every file");
 
     QTemporaryDir ordner;
@@ -261,8 +267,7 @@ void TestBitmap::Nicht_lesbar()
 
     const QString voll = QDir(ordner.path()).filePath(pfad.mid(2));
     QCOMPARE(Meldung_beim_Laden(pfad),
-             QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
-                 .arg(voll, QString::fromLocal8Bit(std::strerror(fehlernummer))));
+             QStringLiteral("Datei %1 kann nicht geöffnet werden. %2").arg(voll, grund));
 }
 
 QTEST_APPLESS_MAIN(TestBitmap)

@@ -13,9 +13,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <cerrno>
-#include <cstring>
-
 Q_DECLARE_METATYPE(Element)
 
 namespace
@@ -61,6 +58,17 @@ void Aufgabe_pruefen(const TFenster& f, int richtige)
     QVERIFY(!bild->pixmap().isNull());
 }
 
+// A held key: what the keyboard repeats while it stays down.
+void Gehalten(Qt::Key taste, int wiederholungen)
+{
+    for (int i = 0; i < wiederholungen; ++i) {
+        for (QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent ereignis(art, taste, Qt::NoModifier, QStringLiteral("\r"), true);
+            QApplication::sendEvent(QApplication::focusWidget(), &ereignis);
+        }
+    }
+}
+
 QString Vorgelesen(QWidget* w, QAccessible::Text art = QAccessible::Name)
 {
     QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(w);
@@ -81,6 +89,13 @@ private slots:
     void Reihe_mit_Tasten();
     void Andere_Tasten_bearbeiten_nur();
     void Stop_vom_Belohnungsbildschirm();
+    void Klick_vor_dem_Tippen_data();
+    void Klick_vor_dem_Tippen();
+    void Klick_nach_dem_Tippen();
+    void Enter_nach_Stop_data();
+    void Enter_nach_Stop();
+    void Gehaltene_Enter_Taste_data();
+    void Gehaltene_Enter_Taste();
     void Lizenzfenster();
     void Bild_fehlerhaft_data();
     void Bild_fehlerhaft();
@@ -267,6 +282,132 @@ void TestForm1::Stop_vom_Belohnungsbildschirm()
     PRUEFEN(Aufgabe_pruefen(f, 0));
 }
 
+void TestForm1::Klick_vor_dem_Tippen_data()
+{
+    QTest::addColumn<bool>("falsch_zuerst");
+    QTest::addColumn<int>("x"); // where the click lands in the box
+    QTest::newRow("into the ?, right of it") << false << 70;
+    QTest::newRow("into the ?, left of it") << false << 3;
+    QTest::newRow("into the ??, right of it") << true << 70;
+}
+
+void TestForm1::Klick_vor_dem_Tippen()
+{
+    QFETCH(bool, falsch_zuerst);
+    QFETCH(int, x);
+
+    TSkript skript({7, 3});
+    TFenster f;
+    f.Oeffnen();
+    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    auto* edit1 = f.Teil<QLineEdit>(Element::Edit1);
+    if (falsch_zuerst)
+        PRUEFEN(Tippen(QStringLiteral("5")));
+    const QString fragezeichen = falsch_zuerst ? QStringLiteral("??") : QStringLiteral("?");
+    QCOMPARE(edit1->text(), fragezeichen);
+
+    QTest::mouseClick(edit1, Qt::LeftButton, {}, QPoint(x, edit1->height() / 2));
+    QCOMPARE(edit1->selectedText(), fragezeichen);
+    QTest::mouseDClick(edit1, Qt::LeftButton, {}, QPoint(x, edit1->height() / 2));
+    QCOMPARE(edit1->selectedText(), fragezeichen);
+    QTest::keyClicks(edit1, QStringLiteral("4"));
+    QCOMPARE(edit1->text(), QStringLiteral("4"));
+    QTest::keyClick(edit1, Qt::Key_Return);
+    QCOMPARE(f.Text(Element::Edit2), QStringLiteral("1"));
+    QCOMPARE(f.Text(Element::Lb3), QStringLiteral("17"));
+}
+
+void TestForm1::Klick_nach_dem_Tippen()
+{
+    TFenster f;
+    f.Oeffnen();
+    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    auto* edit1 = f.Teil<QLineEdit>(Element::Edit1);
+    QTest::keyClicks(edit1, QStringLiteral("2"));
+    // Once the learner has typed, a click places the cursor as usual.
+    QTest::mouseClick(edit1, Qt::LeftButton, {}, QPoint(2, edit1->height() / 2));
+    QVERIFY(!edit1->hasSelectedText());
+    QCOMPARE(edit1->cursorPosition(), 0);
+    QTest::keyClicks(edit1, QStringLiteral("1"));
+    QCOMPARE(edit1->text(), QStringLiteral("12"));
+}
+
+void TestForm1::Enter_nach_Stop_data()
+{
+    QTest::addColumn<bool>("mit_maus");
+    QTest::newRow("Stop clicked") << true;
+    QTest::newRow("Stop by Tab and Enter") << false;
+}
+
+void TestForm1::Enter_nach_Stop()
+{
+    QFETCH(bool, mit_maus);
+
+    TFenster f;
+    f.Oeffnen();
+    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    PRUEFEN(Tippen(QString::number(Angezeigte_Loesung(f))));
+    if (mit_maus) {
+        QTest::mouseClick(f.Teil(Element::BtStop), Qt::LeftButton);
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.Teil(Element::BtStop));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(Namen(f.Sichtbare()), Namen(Startbildschirm));
+    QCOMPARE(QApplication::focusWidget(), f.Teil(Element::BtStart));
+
+    // Enter begins a new series; the terms window stays shut.
+    bool lizenz_offen = false;
+    QTimer::singleShot(0, f.Lizenz, [&] {
+        lizenz_offen = f.Lizenz->isVisible();
+        f.Lizenz->close();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    PRUEFEN(Aufgabe_pruefen(f, 0));
+    QVERIFY(!lizenz_offen);
+    QVERIFY(!f.Lizenz->isVisible());
+}
+
+void TestForm1::Gehaltene_Enter_Taste_data()
+{
+    QTest::addColumn<int>("richtige"); // answers before the key is held on the last one
+    QTest::newRow("after an answer") << 1;
+    QTest::newRow("on the tenth answer") << 10;
+}
+
+void TestForm1::Gehaltene_Enter_Taste()
+{
+    QFETCH(int, richtige);
+
+    TFenster f;
+    f.Oeffnen();
+    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    for (int i = 0; i < richtige; ++i)
+        PRUEFEN(Tippen(QString::number(Angezeigte_Loesung(f))));
+    const QString lb3 = f.Text(Element::Lb3);
+    const QString lb5 = f.Text(Element::Lb5);
+    const bool belohnung = richtige % 10 == 0;
+
+    Gehalten(Qt::Key_Return, 5);
+    QCOMPARE(f.Text(Element::Edit2), QString::number(richtige));
+    if (belohnung) {
+        QCOMPARE(Namen(f.Sichtbare()), Namen(Belohnungsbildschirm));
+        QCOMPARE(QApplication::focusWidget(), f.Teil(Element::BtStart));
+    } else {
+        PRUEFEN(Aufgabe_pruefen(f, richtige));
+        QCOMPARE(f.Text(Element::Lb3), lb3);
+        QCOMPARE(f.Text(Element::Lb5), lb5);
+    }
+
+    // A fresh press still counts: Weiter, or a check of the standing "?".
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    if (belohnung)
+        PRUEFEN(Aufgabe_pruefen(f, richtige));
+    else
+        QCOMPARE(f.Text(Element::Edit1), QStringLiteral("??"));
+}
+
 void TestForm1::Lizenzfenster()
 {
     TFenster f;
@@ -331,8 +472,8 @@ void TestForm1::Bild_fehlerhaft_data()
     QTest::addColumn<QByteArray>("inhalt"); // empty: the file is missing
     QTest::addColumn<QString>("meldung");   // %1: the file's full path
 
-    const QString fehlt = QStringLiteral("Datei %1 kann nicht geöffnet werden. ") +
-                          QString::fromLocal8Bit(std::strerror(ENOENT));
+    const QString fehlt = QStringLiteral(
+        "Datei %1 kann nicht geöffnet werden. Datei oder Verzeichnis nicht gefunden");
     QByteArray png;
     {
         QBuffer puffer(&png);
@@ -385,9 +526,9 @@ void TestForm1::Startbild_fehlt()
     TFenster f;
     QVERIFY(QFile::remove(f.Bild(Bild_Start())));
     TForm1& form = f.Oeffnen();
-    QCOMPARE(f.Meldungen, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
-                                          .arg(f.Bild(Bild_Start()),
-                                               QString::fromLocal8Bit(std::strerror(ENOENT)))});
+    QCOMPARE(f.Meldungen, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden. "
+                                                     "Datei oder Verzeichnis nicht gefunden")
+                                          .arg(f.Bild(Bild_Start()))});
     QCOMPARE(form.windowTitle(), QStringLiteral(" Morvelin"));
     QVERIFY(form.isVisible());
     QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);

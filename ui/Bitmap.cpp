@@ -1,5 +1,6 @@
 #include "Bitmap.h"
 
+#include "Bildfehler.h"
 #include "Bitmap_pruefen.h"
 #include "Uebung.h"
 
@@ -10,7 +11,6 @@
 #include <QImageReader>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,9 +24,7 @@ constexpr off_t Datei_max = 2048 + 4 * Bitmap_Pixel_max;
 [[noreturn]] void Nicht_lesbar(const QString& pfad, int fehlernummer)
 {
     const QString voll = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
-    const QString grund = QString::fromLocal8Bit(std::strerror(fehlernummer));
-    throw EBildFehler(
-        QStringLiteral("Datei %1 kann nicht geöffnet werden. %2").arg(voll, grund).toStdString());
+    throw EBildFehler(Meldung_nicht_lesbar(voll.toStdString(), fehlernummer));
 }
 
 // Closes a descriptor on every way out.
@@ -59,7 +57,7 @@ QByteArray Datei_lesen(const QString& pfad)
     // Neither a plain file nor one larger than the largest picture accepted
     // can be a bitmap worth reading.
     if (!S_ISREG(info.st_mode) || info.st_size > Datei_max)
-        throw EBildFehler("Bitmap ist ungültig");
+        throw EBildFehler(Meldung_ungueltig);
 
     QByteArray inhalt;
     inhalt.resize(static_cast<qsizetype>(info.st_size));
@@ -85,7 +83,7 @@ QImage Bitmap_aus_Daten(const QByteArray& inhalt, QImage bild)
 {
     const auto* daten = reinterpret_cast<const unsigned char*>(inhalt.constData());
     if (!Bitmap_pruefen(daten, size_t(inhalt.size())))
-        throw EBildFehler("Bitmap ist ungültig");
+        throw EBildFehler(Meldung_ungueltig);
 
     QBuffer puffer;
     puffer.setData(inhalt);
@@ -93,7 +91,7 @@ QImage Bitmap_aus_Daten(const QByteArray& inhalt, QImage bild)
     QImageReader leser(&puffer, "bmp");
     leser.setAutoDetectImageFormat(false);
     if (!leser.read(&bild))
-        throw EBildFehler("Bitmap ist ungültig");
+        throw EBildFehler(Meldung_ungueltig);
 
     // Indices beyond a short palette would look up undefined colours; they
     // show black instead.

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -35,8 +36,8 @@ TForm1::TForm1()
 
     Ansage = new TAnsage(this);
     Teil(Element::Label3)->setMouseTracking(true);
-    Teil(Element::Label3)->installEventFilter(this);
-    Teil(Element::Edit1)->installEventFilter(this);
+    for (Element e : {Element::Edit1, Element::BtStart, Element::BtStop, Element::Label3})
+        Teil(e)->installEventFilter(this);
     connect(qobject_cast<TVerweis*>(Teil(Element::Label3)), &TVerweis::Gedrueckt, this,
             [this] { Sicher_ausfuehren([this] { Label3Click(); }); });
     connect(qobject_cast<QPushButton*>(Teil(Element::BtStart)), &QPushButton::clicked, this,
@@ -58,14 +59,68 @@ void TForm1::FormCreate()
     });
 }
 
+namespace
+{
+
+bool Drueckt(const QKeyEvent* taste)
+{
+    return taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter ||
+           taste->key() == Qt::Key_Space;
+}
+
+bool Linke_Maustaste(QEvent* ereignis)
+{
+    const auto* maus = static_cast<QMouseEvent*>(ereignis);
+    return maus->button() == Qt::LeftButton || (maus->buttons() & Qt::LeftButton);
+}
+
+} // namespace
+
 bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt == Teil(Element::Edit1) && ereignis->type() == QEvent::KeyPress)
-        Edit1KeyPress(static_cast<QKeyEvent*>(ereignis));
-    else if (objekt == Teil(Element::Label3) && ereignis->type() == QEvent::MouseMove)
-        Label3MouseMove();
-    // Every key, Enter included, goes on to the edit box unchanged.
-    return false;
+    switch (ereignis->type()) {
+    case QEvent::KeyPress: {
+        auto* taste = static_cast<QKeyEvent*>(ereignis);
+        // A held Enter repeats: only a fresh press answers or presses a
+        // button, so the repeats neither answer the next problem nor press
+        // Weiter before the reward is seen.
+        if (taste->isAutoRepeat() && Drueckt(taste))
+            return true;
+        if (objekt == Teil(Element::Edit1))
+            Edit1KeyPress(taste);
+        // Every other key, Enter included, goes on to the edit box unchanged.
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        if (objekt == Teil(Element::Label3) && ereignis->type() == QEvent::MouseMove)
+            Label3MouseMove();
+        if (objekt == Teil(Element::Edit1) && Linke_Maustaste(ereignis) && Nur_Fragezeichen()) {
+            Edit1Click();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool TForm1::Nur_Fragezeichen() const
+{
+    // The box holds the program's own "?" or "??" until the learner edits it.
+    const auto* edit1 = static_cast<const QLineEdit*>(Teil(Element::Edit1));
+    return !edit1->isModified() &&
+           (edit1->text() == QLatin1String("?") || edit1->text() == QLatin1String("??"));
+}
+
+void TForm1::Edit1Click()
+{
+    // Many children click into the box before they type: the program's own
+    // question marks stay selected, so typing replaces them.
+    Teil(Element::Edit1)->setFocus(Qt::MouseFocusReason);
+    SelectAll(Element::Edit1);
 }
 
 void TForm1::Edit1KeyPress(QKeyEvent* taste)

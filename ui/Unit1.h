@@ -50,6 +50,8 @@ protected:
 private:
     void FormCreate();
     void Edit1KeyPress(QKeyEvent* taste);
+    void Edit1Click();
+    bool Nur_Fragezeichen() const;
     void Label3MouseMove();
     void Label3Click();
 
