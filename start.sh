@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program and starts it.
+# Usage: ./start.sh        the desktop program
+#        ./start.sh web    the browser edition, served on 127.0.0.1
 set -euo pipefail
 cd "$(dirname "$0")"
+
+if [ "${1:-}" = web ]; then
+  exec scripts/web --serve
+fi
 
 # Said first, before anything is installed or built.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

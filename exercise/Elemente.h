@@ -37,6 +37,16 @@ struct TOrt {
     int links, oben, breite, hoehe; // a label's size is its design size
 };
 
+// The frame of a usual window around its client area: a 3-pixel border and
+// a 26-pixel title bar. The designed outer sizes include it.
+struct TRahmen {
+    int links, oben, rechts, unten;
+};
+constexpr TRahmen Fensterrahmen = {3, 26, 3, 3};
+
+// The main window's outer place and size.
+constexpr TOrt Form1_Fenster = {388, 319, 877, 477};
+
 struct TSchrift {
     const char* familie; // nullptr: the window's font
     int pixel;           // character height

@@ -26,9 +26,8 @@ inline void Farbe_setzen(QWidget* w, QPalette::ColorRole rolle, const QColor& fa
     w->setPalette(palette);
 }
 
-// The frame of a usual window around its client area: a 3-pixel border and a
-// 26-pixel title bar. The designed outer sizes include it.
-constexpr QMargins Rahmen(3, 26, 3, 3);
+constexpr QMargins Rahmen(Fensterrahmen.links, Fensterrahmen.oben, Fensterrahmen.rechts,
+                          Fensterrahmen.unten);
 
 // Where a window of the outer size opens: at its designed place wherever it
 // fits inside the screen's available area; where it does not, moved up and

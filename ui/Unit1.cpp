@@ -20,7 +20,8 @@ TForm1::TForm1()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
-    Fenster_einrichten(this, {388, 319}, {877, 477});
+    Fenster_einrichten(this, {Form1_Fenster.links, Form1_Fenster.oben},
+                       {Form1_Fenster.breite, Form1_Fenster.hoehe});
 
     for (const TElementzeile& z : Elementtabelle)
         Elemente[static_cast<size_t>(z.element)] = Element_bauen(z, this);

@@ -1,53 +1,32 @@
 #include "UnitmainLizenz.h"
 
 #include "Formular.h"
+#include "Lizenz.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace
-{
-
-const char* const Lizenztext[] = {
-    "Lizenz",
-    "----------",
-    "Morvelin ist geistiges Eigentum seiner Entwickler,",
-    "des Morvelin-Projekts.",
-    "",
-    "Morvelin darf zu Hause und in der Schule kostenlos zum Lernen genutzt werden.",
-    "Das Programm wird ohne jede Gewährleistung zur Verfügung gestellt.",
-    "",
-    "Dieses Programm ist entstanden, um als Hilfe zum Rechnenlernen zu dienen. ",
-    "Es übt das Subtrahieren bis 20 mit Nachbaraufgaben: erst die kleine, dann die große Aufgabe.",
-    "",
-    "Über Hinweise, Wünsche und Fehlermeldungen freuen wir uns.",
-    "",
-    "",
-    "Ein Programm des Morvelin-Projekts",
-    "https://morvelin.example",
-    "info@morvelin.example",
-};
-
-} // namespace
-
 TFormLizenz::TFormLizenz(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormLizenz"));
-    setWindowTitle(QStringLiteral("Lizenzbedingungen"));
-    Fenster_einrichten(this, {192, 107}, {417, 303});
+    setWindowTitle(QString::fromUtf8(Lizenz_Titel));
+    Fenster_einrichten(this, {Lizenz_Fenster.links, Lizenz_Fenster.oben},
+                       {Lizenz_Fenster.breite, Lizenz_Fenster.hoehe});
 
     QStringList zeilen;
     for (const char* zeile : Lizenztext)
         zeilen << QString::fromUtf8(zeile);
     Memo1 = new QPlainTextEdit(zeilen.join(QLatin1Char('\n')), this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(8, 8, 393, 233);
-    Memo1->setAccessibleName(QStringLiteral("Lizenzbedingungen"));
+    Memo1->setGeometry(Lizenz_Memo1.links, Lizenz_Memo1.oben, Lizenz_Memo1.breite,
+                       Lizenz_Memo1.hoehe);
+    Memo1->setAccessibleName(QString::fromUtf8(Lizenz_Titel));
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // lines wrap
 
-    BtClose = new QPushButton(QStringLiteral("Schließen"), this);
+    BtClose = new QPushButton(QString::fromUtf8(Lizenz_Schliessen), this);
     BtClose->setObjectName(QStringLiteral("BtClose"));
-    BtClose->setGeometry(328, 248, 75, 25);
+    BtClose->setGeometry(Lizenz_BtClose.links, Lizenz_BtClose.oben, Lizenz_BtClose.breite,
+                         Lizenz_BtClose.hoehe);
     setTabOrder(Memo1, BtClose);
 
     connect(BtClose, &QPushButton::clicked, this, &TFormLizenz::BtCloseClick);

@@ -1,0 +1,113 @@
+// What a screen reader gets from the page: axe-core's rules on every screen,
+// and Chromium's accessibility tree, the one a screen reader reads, for the
+// names of the problem and the button and the messages of the live region.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import { Server, Browser, Oeffnen, Text, Loesung, Site } from './Seite.mjs';
+
+const Axe = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+let browser;
+let server;
+before(async () => {
+  browser = await Browser();
+  server = await Server(Site, { '/bilder/bilder_richtige_25.bmp': null });
+});
+after(async () => {
+  await browser.close();
+  await server.schliessen();
+});
+
+async function Verstoesse(seite) {
+  const ergebnis = await seite.evaluate(async (axe) => {
+    if (!window.axe) (0, eval)(axe); // eslint-disable-line no-eval
+    return window.axe.run(document);
+  }, Axe);
+  return ergebnis.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+async function Antworten(seite, text) {
+  await seite.keyboard.type(text);
+  await seite.keyboard.press('Enter');
+}
+
+test('axe-core finds nothing on any screen', async () => {
+  // The rules run from the test; the page's own policy forbids such scripts.
+  const { kontext, seite } = await Oeffnen(browser, server.adresse, { bypassCSP: true });
+  const gesehen = {};
+  const pruefen = async (bildschirm) => { gesehen[bildschirm] = await Verstoesse(seite); };
+  await pruefen('start');
+  await seite.click('#Label3');
+  await pruefen('terms window');
+  await seite.keyboard.press('Escape');
+  await seite.click('#BtStart');
+  await pruefen('problem');
+  while (Number(await Text(seite, 'Lb3')) < 10) await Antworten(seite, String(await Loesung(seite)));
+  await pruefen('problem with the ten-block');
+  await Antworten(seite, 'elf');
+  await pruefen('wrong answer');
+  while (await seite.isHidden('#BtStart')) await Antworten(seite, String(await Loesung(seite)));
+  await pruefen('reward');
+  for (let block = 0; block < 4; block++) {
+    await seite.keyboard.press('Enter');
+    for (let i = 0; i < 10; i++) await Antworten(seite, String(await Loesung(seite)));
+  }
+  await pruefen('series end, its picture missing: the error box');
+  await seite.click('#BtOK');
+  await pruefen('series end');
+  assert.deepEqual(gesehen, Object.fromEntries(Object.keys(gesehen).map((k) => [k, []])));
+  await kontext.close();
+});
+
+// The accessibility tree's nodes, by role, with names, descriptions and text.
+async function Baum(kontext, seite) {
+  const cdp = await kontext.newCDPSession(seite);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  const wert = (n, feld) => n[feld]?.value ?? '';
+  const nach_id = new Map(nodes.map((n) => [n.nodeId, n]));
+  const text = (n) => (wert(n, 'role') === 'StaticText' ? wert(n, 'name')
+    : (n.childIds || []).map((k) => text(nach_id.get(k))).join(''));
+  return nodes.filter((n) => !n.ignored).map((n) => ({
+    rolle: wert(n, 'role'), name: wert(n, 'name'), beschreibung: wert(n, 'description'), text: text(n),
+    fokussiert: (n.properties || []).some((p) => p.name === 'focused' && p.value.value),
+    live: (n.properties || []).find((p) => p.name === 'live')?.value.value,
+  }));
+}
+
+test('the accessibility tree names the problem and carries the messages', async () => {
+  const { kontext, seite } = await Oeffnen(browser, server.adresse);
+  await seite.click('#BtStart');
+  const aufgabe = async () => `${await Text(seite, 'Lb3')} minus ${await Text(seite, 'Lb5')}`;
+  const fokus = async () => (await Baum(kontext, seite)).find((n) => n.fokussiert && n.rolle !== 'RootWebArea');
+  const ansage = async () => (await Baum(kontext, seite)).find((n) => n.rolle === 'status');
+
+  let knoten = await fokus();
+  assert.deepEqual([knoten.rolle, knoten.name, knoten.beschreibung],
+    ['textbox', `Aufgabe: ${await aufgabe()}`, 'Das Ergebnis eintippen und Enter drücken.']);
+  const bild = (await Baum(kontext, seite)).find((n) => n.rolle === 'image' && n.name.endsWith('Plättchen'));
+  assert.equal(bild.beschreibung, 'Das Bild zur Aufgabe zeigt die kleine Zahl als Plättchen.');
+  assert.equal((await ansage()).live, 'polite');
+
+  const falsch = await aufgabe();
+  await Antworten(seite, 'elf');
+  assert.equal((await ansage()).text.trim(), `Falsch. Noch einmal: ${falsch}`);
+  await Antworten(seite, 'elf');
+  assert.equal((await ansage()).text.trim(), `Falsch. Noch einmal: ${falsch}`);
+  await Antworten(seite, String(await Loesung(seite)));
+  assert.equal((await ansage()).text.trim(), `Richtig! 1 richtig. Aufgabe: ${await aufgabe()}`);
+  assert.equal((await fokus()).name, `Aufgabe: ${await aufgabe()}`);
+
+  for (let i = 1; i < 10; i++) await Antworten(seite, String(await Loesung(seite)));
+  knoten = await fokus();
+  assert.deepEqual([knoten.rolle, knoten.name], ['button', '10 richtig! Super! Weiter so! Weiter']);
+
+  // The elements read by their names, not their signs.
+  await seite.keyboard.press('Enter');
+  const namen = (await Baum(kontext, seite)).map((n) => n.name);
+  for (const name of ['minus', 'ist gleich', 'Richtige Antworten', 'Morvelin \u00a9 das Morvelin-Projekt \u2013 Lizenzbedingungen anzeigen'])
+    assert.ok(namen.includes(name), name);
+  await kontext.close();
+});

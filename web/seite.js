@@ -1,0 +1,157 @@
+// The page: carries out the element operations on the HTML elements that
+// seite_bauen made from the element table, wires the events to the flow's
+// handlers in the WebAssembly module, fits the window to the screen and
+// keeps the site for use without a network.
+import Morvelin from './morvelin.js';
+
+const Form1 = document.getElementById('Form1');
+// Indexed as the element table is: data-element is the row's number.
+const Elemente = [];
+for (const el of document.querySelectorAll('[data-element]')) Elemente[Number(el.dataset.element)] = el;
+const [Image1, Edit1, BtStart, BtStop, Label3] =
+  ['Image1', 'Edit1', 'BtStart', 'BtStop', 'Label3'].map((id) => document.getElementById(id));
+const Ansage = document.getElementById('Ansage');
+const FormLizenz = document.getElementById('FormLizenz');
+const Fehlerbox = document.getElementById('Fehlerbox');
+
+// Every picture is fetched at once and kept, bytes and all, so that a load
+// from the flow needs no wait; the C++ side checks the bytes before they are
+// shown. A school may replace any file in bilder/: it is asked for anew on
+// every visit.
+const Bilder = new Map();
+async function Bild_abrufen(pfad) {
+  try {
+    const antwort = await fetch(pfad, { cache: 'no-cache' });
+    const bytes = antwort.ok ? new Uint8Array(await antwort.arrayBuffer()) : null;
+    Bilder.set(pfad, { status: antwort.ok ? 200 : antwort.status, bytes });
+  } catch {
+    Bilder.set(pfad, { status: 0, bytes: null });
+  }
+}
+
+let Gezeigt = null; // the address of the picture object shown
+// True while the answer box holds the program's own "?" or "??".
+let Eigener_Text = false;
+let Ansage_Wechsel = false;
+
+const seite = {
+  Titel(titel) { document.title = titel; },
+  Visible(e, sichtbar) { Elemente[e].hidden = !sichtbar; },
+  Text_setzen(e, text) {
+    const el = Elemente[e];
+    if (el instanceof HTMLInputElement) el.value = text;
+    else if (el.firstElementChild) el.firstElementChild.textContent = text;
+    else el.textContent = text;
+    if (el === Edit1) Eigener_Text = true;
+  },
+  Text_lesen(e) {
+    const el = Elemente[e];
+    return el instanceof HTMLInputElement ? el.value : el.textContent;
+  },
+  Bild_holen(pfad) { return Bilder.get(pfad) || { status: 0, bytes: null }; },
+  Adresse(pfad) { return new URL(pfad, document.baseURI).href; },
+  Bild_zeigen(pfad) {
+    const { bytes } = Bilder.get(pfad);
+    if (Gezeigt) URL.revokeObjectURL(Gezeigt);
+    Gezeigt = URL.createObjectURL(new Blob([bytes], { type: 'image/bmp' }));
+    Image1.src = Gezeigt;
+  },
+  Bild_leeren() {
+    if (Gezeigt) URL.revokeObjectURL(Gezeigt);
+    Gezeigt = null;
+    Image1.removeAttribute('src');
+  },
+  Bildgroesse(breite, hoehe) {
+    Image1.style.width = `${breite}px`;
+    Image1.style.height = `${hoehe}px`;
+  },
+  SetFocus(e) { Elemente[e].focus({ preventScroll: true }); },
+  SelectAll(e) { if (Elemente[e].select) Elemente[e].select(); },
+  Schriftfarbe(e, rgb) { Elemente[e].style.color = `#${rgb.toString(16).padStart(6, '0')}`; },
+  Vorlesen(e, name, beschreibung) {
+    const el = Elemente[e];
+    if (el === Image1) el.alt = name;
+    else if (name) el.setAttribute('aria-label', name);
+    else el.removeAttribute('aria-label');
+    if (beschreibung) el.setAttribute('aria-description', beschreibung);
+    else el.removeAttribute('aria-description');
+  },
+  Ansagen(text) {
+    // The same message twice must still be a change to be told.
+    Ansage_Wechsel = !Ansage_Wechsel;
+    Ansage.textContent = Ansage_Wechsel ? text : `${text}\u00a0`;
+  },
+  Fehler_anzeigen(meldung) {
+    document.getElementById('Fehlertext').textContent = meldung;
+    if (!Fehlerbox.open) Fehlerbox.showModal();
+  },
+};
+
+// The client area, scaled as a whole to the part of the screen that can be
+// seen (a touch keyboard makes it smaller), never cut and never scrolled.
+function Einpassen() {
+  const sicht = window.visualViewport || { width: innerWidth, height: innerHeight, offsetLeft: 0, offsetTop: 0 };
+  const breite = Number(Form1.dataset.breite);
+  const hoehe = Number(Form1.dataset.hoehe);
+  const massstab = Math.min(sicht.width / breite, sicht.height / hoehe);
+  document.documentElement.style.setProperty('--massstab', massstab);
+  Form1.style.left = `${sicht.offsetLeft + (sicht.width - breite * massstab) / 2}px`;
+  Form1.style.top = `${sicht.offsetTop + (sicht.height - hoehe * massstab) / 2}px`;
+}
+Einpassen();
+addEventListener('resize', Einpassen);
+window.visualViewport?.addEventListener('resize', Einpassen);
+window.visualViewport?.addEventListener('scroll', Einpassen);
+
+const Pfade = [];
+const Modul = await Morvelin({ seite });
+for (let i = 0; i < Modul._Bildanzahl(); i++) Pfade.push(Modul.UTF8ToString(Modul._Bildpfad(i)));
+// The start picture first: the start screen waits for it alone.
+const Startbild = Bild_abrufen(Pfade[0]);
+const Alle_Bilder = Promise.all(Pfade.slice(1).map(Bild_abrufen));
+await Startbild;
+Modul._Form1_FormCreate();
+
+// A held key repeats; only a fresh press answers or presses a button.
+document.addEventListener('keydown', (taste) => {
+  if (taste.repeat && (taste.key === 'Enter' || taste.key === ' ')) {
+    taste.preventDefault();
+    taste.stopImmediatePropagation();
+  }
+}, true);
+
+Edit1.addEventListener('keydown', (taste) => {
+  if (taste.key !== 'Enter' || taste.isComposing) return;
+  // Otherwise the same key would go on to Weiter, which has the focus now.
+  taste.preventDefault();
+  Modul._Form1_Edit1KeyPress();
+});
+Edit1.addEventListener('input', () => { Eigener_Text = false; });
+// Many children tap into the box before they type: the program's own
+// question marks stay selected, so typing replaces them.
+Edit1.addEventListener('mousedown', (maus) => {
+  if (!Eigener_Text || maus.button !== 0) return;
+  maus.preventDefault();
+  Edit1.focus();
+  Edit1.select();
+});
+Edit1.addEventListener('click', () => { if (Eigener_Text) Edit1.select(); });
+
+BtStart.addEventListener('click', async () => {
+  await Alle_Bilder;
+  Modul._Form1_BtStartClick();
+});
+BtStop.addEventListener('click', () => Modul._Form1_BtStopClick());
+
+Label3.addEventListener('click', () => FormLizenz.showModal());
+document.getElementById('BtClose').addEventListener('click', () => FormLizenz.close());
+document.getElementById('BtOK').addEventListener('click', () => Fehlerbox.close());
+// The focus comes back to the answer box without its selection.
+Fehlerbox.addEventListener('close', () => {
+  if (document.activeElement === Edit1 && Eigener_Text) Edit1.select();
+});
+
+Form1.dataset.bereit = '';
+
+// Kept for use without a network after the first visit.
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
