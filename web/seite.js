@@ -29,7 +29,7 @@ async function Bild_abrufen(pfad) {
   }
 }
 
-let Gezeigt = null; // the address of the picture object shown
+let Gezeigt = null; // the object address of the picture shown
 // True while the answer box holds the program's own "?" or "??".
 let Eigener_Text = false;
 let Ansage_Wechsel = false;
@@ -51,13 +51,14 @@ const seite = {
   Bild_holen(pfad) { return Bilder.get(pfad) || { status: 0, bytes: null }; },
   Adresse(pfad) { return new URL(pfad, document.baseURI).href; },
   Bild_zeigen(pfad) {
-    const { bytes } = Bilder.get(pfad);
-    if (Gezeigt) URL.revokeObjectURL(Gezeigt);
-    Gezeigt = URL.createObjectURL(new Blob([bytes], { type: 'image/bmp' }));
-    Image1.src = Gezeigt;
+    // One object per file fetched: the big partner shows its small
+    // problem's picture again without a new decode.
+    const datei = Bilder.get(pfad);
+    datei.adresse ||= URL.createObjectURL(new Blob([datei.bytes], { type: 'image/bmp' }));
+    if (Gezeigt !== datei.adresse) Image1.src = datei.adresse;
+    Gezeigt = datei.adresse;
   },
   Bild_leeren() {
-    if (Gezeigt) URL.revokeObjectURL(Gezeigt);
     Gezeigt = null;
     Image1.removeAttribute('src');
   },

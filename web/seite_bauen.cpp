@@ -187,12 +187,14 @@ std::string Seite()
          "<h2 id=\"FormLizenz_Titel\" class=\"Titelleiste\">"
       << Html(Lizenz_Titel)
       << "</h2>\n"
+         "<div class=\"Flaeche\">\n"
          "<textarea id=\"Memo1\" aria-label=\""
       << Html(Lizenz_Titel) << "\" spellcheck=\"false\">" << memo
       << "</textarea>\n"
          "<button id=\"BtClose\" type=\"button\">"
       << Html(Lizenz_Schliessen)
       << "</button>\n"
+         "</div>\n"
          "</dialog>\n"
          "<dialog id=\"Fehlerbox\" role=\"alertdialog\" aria-labelledby=\"Fehlerbox_Titel\" "
          "aria-describedby=\"Fehlertext\">\n"
@@ -218,7 +220,7 @@ std::string Stilblatt()
         "; font: 11px " + Schriftfamilie(nullptr) + "; }\n";
     for (const TElementzeile& z : Elementtabelle)
         css += Element_css(z);
-    css += "#FormLizenz { width: " +
+    css += "#FormLizenz .Flaeche { width: " +
            Px(Lizenz_Fenster.breite - Fensterrahmen.links - Fensterrahmen.rechts) +
            "; height: " + Px(Lizenz_Fenster.hoehe - Fensterrahmen.oben - Fensterrahmen.unten) +
            "; }\n";

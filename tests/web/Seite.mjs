@@ -38,12 +38,14 @@ export async function Server(ordner, ersetzt = {}) {
   };
 }
 
-export async function Browser() {
+// With `vorlesen` the accessibility tree is kept, as it is when a screen
+// reader runs.
+export async function Browser({ vorlesen = true } = {}) {
   return chromium.launch({
     executablePath: '/usr/bin/chromium',
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--force-renderer-accessibility'],
+      ...(vorlesen ? ['--force-renderer-accessibility'] : [])],
   });
 }
 

@@ -1,0 +1,142 @@
+// The browser edition against plain pages in the same run of Debian's
+// chromium, as ratios:
+// - first content: navigation start to the start screen painted with its
+//   picture (the largest contentful paint), against the same markup with
+//   the picture in it and no script or WebAssembly;
+// - the answer step: Enter to the next problem painted, against a plain
+//   script that makes the same changes to the same markup; and its 90th
+//   percentile with the CPU throttled fourfold;
+// - the site's size without its pictures.
+// Usage: node bench/web.mjs [site]   (default: build/site)
+import { readFile, readdir, stat } from 'node:fs/promises';
+import path from 'node:path';
+import { Server, Browser, Site } from '../tests/web/Seite.mjs';
+
+const site = path.resolve(process.argv[2] || Site);
+const RUNDEN = 15;
+const SCHRITTE = 200;
+
+const median = (w) => [...w].sort((a, b) => a - b)[Math.floor(w.length / 2)];
+const p90 = (w) => [...w].sort((a, b) => a - b)[Math.floor(w.length * 0.9)];
+function Zeile(name, wert, grund, ziel, einheit) {
+  const v = wert / grund;
+  console.log(`  ${name.padEnd(26)} ${wert.toFixed(2).padStart(9)} ${einheit} vs ${grund.toFixed(2).padStart(9)} ${einheit}` +
+    `  ratio ${v.toFixed(2)}  goal <= ${ziel.toFixed(2)}  ${v <= ziel ? 'meets' : 'MISSES'}`);
+}
+
+// The plain pages: the site's own markup with the start picture in it, and
+// with a script of plain DOM calls instead of the module.
+const seite = await readFile(path.join(site, 'index.html'), 'utf8');
+const ohne_skript = seite.replace(/<script[^>]*><\/script>\n/, '');
+const statisch = ohne_skript.replace('<img id="Image1"', '<img src="bilder/bild_start_Morvelin.bmp" id="Image1"');
+const schlicht = ohne_skript.replace('</head>', '<script type="module" src="schlicht.js"></script>\n</head>');
+const server = await Server(site, {
+  '/statisch.html': Buffer.from(statisch),
+  '/schlicht.html': Buffer.from(schlicht),
+  '/schlicht.js': await readFile(new URL('web_schlicht.js', import.meta.url)),
+});
+const browser = await Browser({ vorlesen: false });
+
+async function Neue_Seite(adresse, optionen = {}) {
+  const kontext = await browser.newContext({ serviceWorkers: 'block', ...optionen });
+  const p = await kontext.newPage();
+  await p.goto(adresse);
+  await p.waitForSelector('#Form1[data-bereit]', { state: 'attached' });
+  return { kontext, p };
+}
+
+async function Erster_Inhalt(adresse) {
+  const kontext = await browser.newContext({ serviceWorkers: 'block' });
+  const p = await kontext.newPage();
+  await p.goto(adresse);
+  await p.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0);
+  const zeit = await p.evaluate(() => new Promise((fertig) => {
+    new PerformanceObserver((liste) => {
+      const e = liste.getEntries().at(-1);
+      fertig(e.renderTime || e.startTime);
+    }).observe({ type: 'largest-contentful-paint', buffered: true });
+  }));
+  await kontext.close();
+  return zeit;
+}
+
+const programm = [];
+const grund = [];
+for (let i = 0; i < RUNDEN; i++) {
+  grund.push(await Erster_Inhalt(`${server.adresse}statisch.html`));
+  programm.push(await Erster_Inhalt(server.adresse));
+}
+console.log(`first content, navigation to the start screen painted with its picture (median of ${RUNDEN} alternating rounds):`);
+Zeile('largest contentful paint', median(programm), median(grund), 1.3, 'ms');
+
+// Enter to the frame after the change: a capturing listener notes the key's
+// time, and a message posted from the next animation frame arrives after it
+// was painted.
+async function Schritte(adresse, drosseln) {
+  const { kontext, p } = await Neue_Seite(adresse);
+  if (drosseln) {
+    const cdp = await kontext.newCDPSession(p);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  }
+  await p.evaluate(() => {
+    window.Zeiten = [];
+    document.addEventListener('keydown', (taste) => {
+      const t0 = taste.timeStamp;
+      requestAnimationFrame(() => {
+        const kanal = new MessageChannel();
+        kanal.port1.onmessage = () => window.Zeiten.push(performance.now() - t0);
+        kanal.port2.postMessage(0);
+      });
+    }, true);
+  });
+  await p.click('#BtStart');
+  await p.evaluate(() => { window.Zeiten = []; });
+  const zeiten = [];
+  while (zeiten.length < SCHRITTE) {
+    const loesung = await p.evaluate(() => Number(document.getElementById('Lb3').textContent) -
+      Number(document.getElementById('Lb5').textContent));
+    await p.fill('#Edit1', String(loesung));
+    await p.keyboard.press('Enter');
+    await p.waitForFunction(() => window.Zeiten.length > 0);
+    const [t] = await p.evaluate(() => window.Zeiten.splice(0));
+    if (await p.isVisible('#BtStart')) { // a reward: go on, and leave this step out
+      await p.keyboard.press('Enter');
+      await p.waitForFunction(() => window.Zeiten.length > 0);
+      await p.evaluate(() => window.Zeiten.splice(0));
+      if (await p.isVisible('#BtStart')) await p.click('#BtStart');
+      continue;
+    }
+    zeiten.push(t);
+  }
+  await kontext.close();
+  return zeiten;
+}
+
+const schritt_g = [];
+const schritt_p = [];
+for (let i = 0; i < 2; i++) {
+  schritt_g.push(...await Schritte(`${server.adresse}schlicht.html`, false));
+  schritt_p.push(...await Schritte(server.adresse, false));
+}
+console.log(`answer step, Enter to the next problem painted (${schritt_p.length} answers each, alternating pages):`);
+Zeile('median', median(schritt_p), median(schritt_g), 1.3, 'ms');
+Zeile('90th percentile', p90(schritt_p), p90(schritt_g), 1.3, 'ms');
+const gedrosselt_g = await Schritte(`${server.adresse}schlicht.html`, true);
+const gedrosselt = await Schritte(server.adresse, true);
+console.log('  with the CPU throttled fourfold:');
+Zeile('90th percentile', p90(gedrosselt), p90(gedrosselt_g), 1.3, 'ms');
+console.log(`  90th percentile ${p90(gedrosselt).toFixed(2)} ms  goal < 16 ms  ${p90(gedrosselt) < 16 ? 'meets' : 'MISSES'}`);
+
+async function Groesse(ordner) {
+  let summe = 0;
+  for (const eintrag of await readdir(ordner, { withFileTypes: true })) {
+    const voll = path.join(ordner, eintrag.name);
+    if (eintrag.isDirectory()) { if (eintrag.name !== 'bilder') summe += await Groesse(voll); } else summe += (await stat(voll)).size;
+  }
+  return summe;
+}
+const kb = (await Groesse(site)) / 1000;
+console.log(`site without its pictures: ${kb.toFixed(1)} KB on disk  goal <= 300 KB  ${kb <= 300 ? 'meets' : 'MISSES'}`);
+
+await browser.close();
+await server.schliessen();

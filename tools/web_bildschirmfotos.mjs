@@ -1,0 +1,44 @@
+// Pictures of the browser edition's screens for the README, taken from the
+// built site in Debian's chromium: a laptop's screen and a phone held upright.
+// Usage: node tools/web_bildschirmfotos.mjs [folder]   (default: docs/web)
+import { mkdir } from 'node:fs/promises';
+import path from 'node:path';
+import { Server, Browser, Oeffnen, Text, Loesung, Site } from '../tests/web/Seite.mjs';
+
+const ordner = path.resolve(process.argv[2] || 'docs/web');
+await mkdir(ordner, { recursive: true });
+const server = await Server(Site);
+const browser = await Browser();
+const foto = (seite, name) => seite.screenshot({ path: path.join(ordner, `${name}.png`) });
+const antworten = async (seite, text) => { await seite.keyboard.type(text); await seite.keyboard.press('Enter'); };
+const bild_da = (seite) => seite.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0);
+
+const laptop = await Oeffnen(browser, server.adresse, { viewport: { width: 1366, height: 768 } });
+let s = laptop.seite;
+await bild_da(s);
+await foto(s, 'start');
+await s.click('#BtStart');
+while (Number(await Text(s, 'Lb3')) >= 10) await antworten(s, String(await Loesung(s)));
+await bild_da(s);
+await foto(s, 'kleine_aufgabe');
+await antworten(s, String(await Loesung(s)));
+await antworten(s, '99');
+await bild_da(s);
+await foto(s, 'falsch');
+while (await s.isHidden('#BtStart')) await antworten(s, String(await Loesung(s)));
+await bild_da(s);
+await foto(s, 'belohnung');
+await s.click('#Label3');
+await foto(s, 'lizenz');
+await laptop.kontext.close();
+
+const telefon = await Oeffnen(browser, server.adresse, { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+s = telefon.seite;
+await s.tap('#BtStart');
+await bild_da(s);
+await foto(s, 'telefon');
+await telefon.kontext.close();
+
+await browser.close();
+await server.schliessen();
+console.log(`pictures in ${ordner}`);
