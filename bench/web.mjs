@@ -80,6 +80,9 @@ async function Schritte(adresse, drosseln) {
   }
   await p.evaluate(() => {
     window.Zeiten = [];
+    window.Handler = [];
+    // Bubbling up after the answer box's own handler: the DOM is changed.
+    document.addEventListener('keydown', (taste) => window.Handler.push(performance.now() - taste.timeStamp));
     document.addEventListener('keydown', (taste) => {
       const t0 = taste.timeStamp;
       requestAnimationFrame(() => {
@@ -108,7 +111,9 @@ async function Schritte(adresse, drosseln) {
     }
     zeiten.push(t);
   }
+  const handler = await p.evaluate(() => window.Handler);
   await kontext.close();
+  zeiten.handler = handler;
   return zeiten;
 }
 
@@ -126,6 +131,8 @@ const gedrosselt = await Schritte(server.adresse, true);
 console.log('  with the CPU throttled fourfold:');
 Zeile('90th percentile', p90(gedrosselt), p90(gedrosselt_g), 1.3, 'ms');
 console.log(`  90th percentile ${p90(gedrosselt).toFixed(2)} ms  goal < 16 ms  ${p90(gedrosselt) < 16 ? 'meets' : 'MISSES'}`);
+console.log(`  Enter to the changed page, before style, layout and paint: 90th percentile ${p90(gedrosselt.handler).toFixed(2)} ms` +
+  ` vs ${p90(gedrosselt_g.handler).toFixed(2)} ms`);
 
 async function Groesse(ordner) {
   let summe = 0;

@@ -107,11 +107,12 @@ window.visualViewport?.addEventListener('scroll', Einpassen);
 const Pfade = [];
 const Modul = await Morvelin({ seite });
 for (let i = 0; i < Modul._Bildanzahl(); i++) Pfade.push(Modul.UTF8ToString(Modul._Bildpfad(i)));
-// The start picture first: the start screen waits for it alone.
-const Startbild = Bild_abrufen(Pfade[0]);
-const Alle_Bilder = Promise.all(Pfade.slice(1).map(Bild_abrufen));
-await Startbild;
+// The start picture first: the start screen waits for it alone, and the
+// others follow once it is painted.
+await Bild_abrufen(Pfade[0]);
 Modul._Form1_FormCreate();
+const Alle_Bilder = new Promise((gezeichnet) => requestAnimationFrame(() => setTimeout(gezeichnet)))
+  .then(() => Promise.all(Pfade.slice(1).map(Bild_abrufen)));
 
 // A held key repeats; only a fresh press answers or presses a button.
 document.addEventListener('keydown', (taste) => {

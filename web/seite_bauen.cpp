@@ -4,6 +4,7 @@
 // colours, visible at start or hidden.
 // Usage: seite_bauen <folder>   (writes index.html and elemente.css)
 
+#include "Bilder.h"
 #include "Elemente.h"
 #include "Lizenz.h"
 
@@ -171,6 +172,17 @@ std::string Seite()
          "<link rel=\"icon\" href=\"symbol.svg\" type=\"image/svg+xml\">\n"
          "<link rel=\"preload\" href=\"schrift/ziffern.woff2\" as=\"font\" type=\"font/woff2\" "
          "crossorigin>\n"
+         "<link rel=\"preload\" href=\"schrift/fenster.woff2\" as=\"font\" type=\"font/woff2\" "
+         "crossorigin>\n"
+         "<link rel=\"preload\" href=\"schrift/fenster-fett.woff2\" as=\"font\" "
+         "type=\"font/woff2\" crossorigin>\n"
+         // Fetched at once rather than one after the other as the script asks.
+         "<link rel=\"modulepreload\" href=\"morvelin.js\">\n"
+         "<link rel=\"preload\" href=\"morvelin.wasm\" as=\"fetch\" type=\"application/wasm\" "
+         "crossorigin>\n"
+         "<link rel=\"preload\" href=\""
+      << Html(Bild_Start().Pfad())
+      << "\" as=\"fetch\" crossorigin>\n"
          "<link rel=\"stylesheet\" href=\"morvelin.css\">\n"
          "<link rel=\"stylesheet\" href=\"elemente.css\">\n"
          "<script type=\"module\" src=\"seite.js\"></script>\n"
