@@ -153,7 +153,8 @@ Fehlerbox.addEventListener('close', () => {
   if (document.activeElement === Edit1 && Eigener_Text) Edit1.select();
 });
 
-Form1.dataset.bereit = '';
+// Everything fetched: from here on a click is answered at once.
+Alle_Bilder.then(() => { Form1.dataset.bereit = ''; });
 
 // Kept for use without a network after the first visit.
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
