@@ -21,8 +21,13 @@ public:
     {
         const QDir quelle(QStringLiteral(MORVELIN_BILDER_DIR));
         QDir(Ordner.path()).mkdir(QStringLiteral("bilder"));
-        for (const QString& name : quelle.entryList(QDir::Files))
-            QFile::copy(quelle.filePath(name), Ordner.filePath(QStringLiteral("bilder/") + name));
+        const QStringList namen = quelle.entryList(QDir::Files);
+        if (namen.isEmpty())
+            qFatal("no pictures in %s", MORVELIN_BILDER_DIR);
+        for (const QString& name : namen)
+            if (!QFile::copy(quelle.filePath(name),
+                             Ordner.filePath(QStringLiteral("bilder/") + name)))
+                qFatal("cannot copy the picture %s", qPrintable(name));
         Vorher = QDir::currentPath();
         QDir::setCurrent(Ordner.path());
         Fehlerbox_umleiten([this](const QString& meldung) { Meldungen << meldung; });

@@ -14,8 +14,9 @@ basis=$cache/bookworm-minbase.tar
 [ "$(id -u)" -eq 0 ] || { echo "installation test: needs root (chroot)"; exit 2; }
 if [ ! -s "$basis" ]; then
   # fresh-debian makes the root once and keeps it.
-  (cd "$hier/.." && ../shared/fresh-debian true >/dev/null) || true
-  [ -s "$basis" ] || { echo "installation test: no pristine Debian 12 root could be made"; exit 2; }
+  status=0
+  (cd "$hier/.." && ../shared/fresh-debian true >/dev/null) || status=$?
+  [ -s "$basis" ] || { echo "installation test: no pristine Debian 12 root could be made (fresh-debian: $status)"; exit 2; }
 fi
 
 wurzel=$(mktemp -d "$cache/installation.XXXXXX")
