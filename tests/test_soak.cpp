@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 
@@ -80,10 +81,12 @@ void TestSoak::Viele_Antworten()
     auto wuerfeln = [&zufall](int n) { return int(zufall() % uint32_t(n)); };
     QStringList versteckt; // pictures moved away for a while
 
-    long rss_anfang = 0;
+    // Memory is measured from the end of a warm-up, also in a short run.
+    const int aufwaermen = std::min(500, antworten / 4);
+    long rss_anfang = Rss_kib();
     int gezaehlt = 0, serien = 0;
     for (int schritt = 0; gezaehlt < antworten; ++schritt) {
-        if (schritt == 500)
+        if (schritt == aufwaermen)
             rss_anfang = Rss_kib();
 
         const int wurf = wuerfeln(1000);
@@ -148,7 +151,9 @@ void TestSoak::Viele_Antworten()
     qInfo("%d answers, %d series started, %lld error boxes; RSS %ld KiB after warm-up, %ld KiB at "
           "the end",
           gezaehlt, serien, qlonglong(f.Meldungen.size()), rss_anfang, rss_ende);
-    QVERIFY(!f.Meldungen.isEmpty());
+    // Over a long run the script always meets a missing picture.
+    if (antworten >= 1000)
+        QVERIFY(!f.Meldungen.isEmpty());
 #ifndef __SANITIZE_ADDRESS__
     // Flat memory: no growth beyond what allocator noise explains. (Under
     // AddressSanitizer freed memory is held back on purpose; LeakSanitizer
