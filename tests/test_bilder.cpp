@@ -92,8 +92,8 @@ void TestBilder::Bild()
     if (bild.art == Bildart::Aufgabe) {
         // As large as the red ten-block, so the two read as a pair of tens,
         // and inside the picture box of a problem.
+        static_assert(Feld_Breite <= 300 && Feld_Hoehe <= 145);
         QCOMPARE(gelesen.size(), QSize(Feld_Breite, Feld_Hoehe));
-        QVERIFY(Feld_Breite <= 300 && Feld_Hoehe <= 145);
         QCOMPARE(Plaettchen_zaehlen(gelesen), bild.zahl);
     } else {
         QCOMPARE(gelesen.size(), QSize(400, 220));
