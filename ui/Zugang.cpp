@@ -1,5 +1,7 @@
 #include "Zugang.h"
 
+#include "Unit1.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -33,14 +35,21 @@ public:
     }
 };
 
+// Qt asks by class name; the names come from the classes' meta-objects, so
+// a renamed class cannot silently lose its interface.
+template <typename T> bool Ist(const QString& klasse)
+{
+    return klasse == QLatin1String(T::staticMetaObject.className());
+}
+
 QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt)
 {
     // A plain widget as a window would be a mere "filler" to a screen reader.
-    if (klasse == QLatin1String("TForm1"))
+    if (Ist<TForm1>(klasse))
         return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Window);
-    if (klasse == QLatin1String("TVerweis"))
+    if (Ist<TVerweis>(klasse))
         return new TVerweisZugang(static_cast<TVerweis*>(objekt));
-    if (klasse == QLatin1String("TAnsage"))
+    if (Ist<TAnsage>(klasse))
         return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Notification);
     return nullptr;
 }
