@@ -59,9 +59,10 @@ void TestFensterlage::Auf_dem_Schirm()
     QFETCH(QSize, schirm);
     QFETCH(QPoint, form1);
     QFETCH(QPoint, lizenz);
+    // The row of another screen than the one this run has fails: each
+    // ctest entry names the row of its screen.
     const QRect verfuegbar = QGuiApplication::primaryScreen()->availableGeometry();
-    if (verfuegbar.size() != schirm)
-        QSKIP("for another screen");
+    QCOMPARE(verfuegbar.size(), schirm);
 
     TFenster f;
     f.Oeffnen();
