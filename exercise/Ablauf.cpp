@@ -36,6 +36,14 @@ void TAblauf::Bild_zeigen(const TBild& bild)
     }
 }
 
+void TAblauf::Start_einrichten()
+{
+    Ganz_ausfuehren([this] {
+        Bild_zeigen(Bild_Start());
+        Startwerte_setzen();
+    });
+}
+
 void TAblauf::BtStartClick()
 {
     Ganz_ausfuehren([this] {

@@ -78,6 +78,9 @@ public:
     void Eingabe_Zahl();
 
 protected:
+    // What the window's creation handler does beyond its caption: the start
+    // picture and the exercise's starting values.
+    void Start_einrichten();
     void Zahlen_Anzeigen();
     void Bild_richtige_anzeigen();
 

@@ -54,10 +54,7 @@ void TForm1::FormCreate()
     setWindowTitle(QStringLiteral(" Morvelin"));
     // A screen reader says the title without the caption's leading space.
     setAccessibleName(QStringLiteral("Morvelin"));
-    Ganz_ausfuehren([this] {
-        Bild_zeigen(Bild_Start());
-        Startwerte_setzen();
-    });
+    Start_einrichten();
 }
 
 namespace

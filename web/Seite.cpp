@@ -71,10 +71,7 @@ public:
     void FormCreate()
     {
         Seite_Titel(" Morvelin");
-        Ganz_ausfuehren([this] {
-            Bild_zeigen(Bild_Start());
-            Startwerte_setzen();
-        });
+        Start_einrichten();
     }
 
     void Visible(Element e, bool sichtbar) override { Seite_Visible(int(e), sichtbar); }
@@ -90,6 +87,11 @@ public:
     }
     void Bild_laden(const std::string& pfad) override
     {
+        // The page fetches each file once, so a picture shown is still the
+        // same: the big partner's is neither copied nor checked again.
+        if (pfad == Gezeigt)
+            return;
+        Gezeigt.clear();
         unsigned char* daten = nullptr;
         int laenge = 0;
         const int status = Seite_Bild_holen(pfad.c_str(), &daten, &laenge);
@@ -103,6 +105,7 @@ public:
             throw EBildFehler(Meldung_ungueltig);
         }
         Seite_Bild_zeigen(pfad.c_str());
+        Gezeigt = pfad;
     }
     void Bildgroesse(int breite, int hoehe) override { Seite_Bildgroesse(breite, hoehe); }
     void SetFocus(Element e) override { Seite_SetFocus(int(e)); }
@@ -113,6 +116,9 @@ public:
         Seite_Vorlesen(int(e), name.c_str(), beschreibung.c_str());
     }
     void Ansagen(const std::string& text) override { Seite_Ansagen(text.c_str()); }
+
+private:
+    std::string Gezeigt; // the picture Image1 shows
 };
 
 TSeite Form1;

@@ -29,7 +29,6 @@ async function Bild_abrufen(pfad) {
   }
 }
 
-let Gezeigt = null; // the object address of the picture shown
 // True while the answer box holds the program's own "?" or "??".
 let Eigener_Text = false;
 let Ansage_Wechsel = false;
@@ -51,17 +50,12 @@ const seite = {
   Bild_holen(pfad) { return Bilder.get(pfad) || { status: 0, bytes: null }; },
   Adresse(pfad) { return new URL(pfad, document.baseURI).href; },
   Bild_zeigen(pfad) {
-    // One object per file fetched: the big partner shows its small
-    // problem's picture again without a new decode.
+    // One object address per file fetched, made when it is first shown.
     const datei = Bilder.get(pfad);
     datei.adresse ||= URL.createObjectURL(new Blob([datei.bytes], { type: 'image/bmp' }));
-    if (Gezeigt !== datei.adresse) Image1.src = datei.adresse;
-    Gezeigt = datei.adresse;
+    Image1.src = datei.adresse;
   },
-  Bild_leeren() {
-    Gezeigt = null;
-    Image1.removeAttribute('src');
-  },
+  Bild_leeren() { Image1.removeAttribute('src'); },
   Bildgroesse(breite, hoehe) {
     Image1.style.width = `${breite}px`;
     Image1.style.height = `${hoehe}px`;

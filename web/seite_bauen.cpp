@@ -64,6 +64,23 @@ std::string Px(int wert)
     return std::to_string(wert) + "px";
 }
 
+// The client area inside a window's frame.
+int Innenbreite(const TOrt& fenster)
+{
+    return fenster.breite - Fensterrahmen.links - Fensterrahmen.rechts;
+}
+
+int Innenhoehe(const TOrt& fenster)
+{
+    return fenster.hoehe - Fensterrahmen.oben - Fensterrahmen.unten;
+}
+
+// A panel is in the tab order but never takes the focus itself.
+bool Nimmt_Fokus(const TElementzeile& z)
+{
+    return z.tab > 0 && z.art != Art::Block;
+}
+
 // What a screen reader reads an element as, beyond its own text.
 std::string Vorlesen(const TElementzeile& z)
 {
@@ -134,22 +151,19 @@ std::vector<const TElementzeile*> Reihenfolge()
     std::vector<const TElementzeile*> reihe, fokus;
     for (const TElementzeile& z : Elementtabelle) {
         reihe.push_back(&z);
-        const bool nimmt_fokus = z.tab > 0 && z.art != Art::Block;
-        if (nimmt_fokus)
+        if (Nimmt_Fokus(z))
             fokus.push_back(&z);
     }
     std::stable_sort(fokus.begin(), fokus.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
     size_t naechster = 0;
     for (auto*& z : reihe)
-        if (z->tab > 0 && z->art != Art::Block)
+        if (Nimmt_Fokus(*z))
             z = fokus[naechster++];
     return reihe;
 }
 
 std::string Seite()
 {
-    const int breite = Form1_Fenster.breite - Fensterrahmen.links - Fensterrahmen.rechts;
-    const int hoehe = Form1_Fenster.hoehe - Fensterrahmen.oben - Fensterrahmen.unten;
     std::string memo;
     for (const char* zeile : Lizenztext)
         memo += (memo.empty() ? "" : "\n") + Html(zeile);
@@ -189,7 +203,7 @@ std::string Seite()
          "</head>\n"
          "<body>\n"
          "<main id=\"Form1\" aria-label=\"Morvelin\" data-breite=\""
-      << breite << "\" data-hoehe=\"" << hoehe << "\">\n"
+      << Innenbreite(Form1_Fenster) << "\" data-hoehe=\"" << Innenhoehe(Form1_Fenster) << "\">\n"
       << "<h1 class=\"unsichtbar\">Morvelin</h1>\n";
     for (const TElementzeile* z : Reihenfolge())
         h << Element_html(*z) << "\n";
@@ -226,16 +240,14 @@ std::string Stilblatt()
                "; width: " + Px(o.breite) + "; height: " + Px(o.hoehe) + "; }\n";
     };
     std::string css = "/* Made from the element table by seite_bauen. */\n";
-    css +=
-        "#Form1 { width: " + Px(Form1_Fenster.breite - Fensterrahmen.links - Fensterrahmen.rechts) +
-        "; height: " + Px(Form1_Fenster.hoehe - Fensterrahmen.oben - Fensterrahmen.unten) +
-        "; font: 11px " + Schriftfamilie(nullptr) + "; }\n";
+    // The window's font, for the panel and the windows over it alike.
+    css += "body { font: 11px " + Schriftfamilie(nullptr) + "; }\n";
+    css += "#Form1 { width: " + Px(Innenbreite(Form1_Fenster)) +
+           "; height: " + Px(Innenhoehe(Form1_Fenster)) + "; }\n";
     for (const TElementzeile& z : Elementtabelle)
         css += Element_css(z);
-    css += "#FormLizenz .Flaeche { width: " +
-           Px(Lizenz_Fenster.breite - Fensterrahmen.links - Fensterrahmen.rechts) +
-           "; height: " + Px(Lizenz_Fenster.hoehe - Fensterrahmen.oben - Fensterrahmen.unten) +
-           "; }\n";
+    css += "#FormLizenz .Flaeche { width: " + Px(Innenbreite(Lizenz_Fenster)) +
+           "; height: " + Px(Innenhoehe(Lizenz_Fenster)) + "; }\n";
     css += ".Titelleiste { height: " + Px(Fensterrahmen.oben - Fensterrahmen.links) + "; }\n";
     css += Ort("Memo1", Lizenz_Memo1) + Ort("BtClose", Lizenz_BtClose);
     return css;
