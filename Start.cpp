@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPixmap>
+#include <QStandardPaths>
 
 TProgramm::TProgramm()
 {
@@ -18,20 +19,24 @@ TProgramm::TProgramm()
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&Qt_Texte);
     // The desktop entry's id: the Wayland app id, and the task bar's link
-    // from the window to the entry and its icon. The icon comes from the
-    // installed theme, or is painted where there is none (a build-tree run).
+    // from the window to the entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MORVELIN_ID));
-    const QString symbol = QStringLiteral(MORVELIN_ID);
-    QApplication::setWindowIcon(QIcon::hasThemeIcon(symbol)
-                                    ? QIcon::fromTheme(symbol)
-                                    : QIcon(QPixmap::fromImage(Symbol_malen(256))));
+    // The window's own icon, for X11 task bars that read it from the window:
+    // the file the package puts into the icon theme, taken straight from
+    // there (a search through the whole theme costs more than the rest of
+    // the start-up beside the fonts), or painted where there is none (a
+    // build-tree run).
+    const QString symbol = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                  QStringLiteral(MORVELIN_SYMBOL));
+    QApplication::setWindowIcon(
+        symbol.isEmpty() ? QIcon(QPixmap::fromImage(Symbol_malen(MORVELIN_SYMBOL_GROESSE)))
+                         : QIcon(symbol));
     Schriften_ersetzen();
     Zugang_einrichten();
 
-    // The first window made is the main window; closing it ends the program.
+    // Closing it ends the program: the terms window is its child, so no
+    // other window is left.
     Form1 = std::make_unique<TForm1>();
-    FormLizenz = std::make_unique<TFormLizenz>(Form1.get());
-    Form1->FormLizenz = FormLizenz.get();
 }
 
 int Morvelin_ausfuehren()

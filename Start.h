@@ -1,13 +1,12 @@
 // The program's start-up, after the application object exists: Qt's own
 // texts in German, the program's name and icon for the desktop, then the main
-// window, whose creation handler runs as it is made, then the terms window,
-// hidden until the credits line opens it. main() runs it with the event loop;
-// the tests, the screenshot tool and the benchmarks make the program's windows
-// through it as well.
+// window, whose creation handler runs as it is made and which then makes the
+// terms window, hidden until the credits line opens it. main() runs it with
+// the event loop; the tests, the screenshot tool and the benchmarks make the
+// program's windows through it as well.
 #pragma once
 
 #include "Unit1.h"
-#include "UnitmainLizenz.h"
 
 #include <QTranslator>
 
@@ -20,7 +19,6 @@ public:
 
     QTranslator Qt_Texte;
     std::unique_ptr<TForm1> Form1;
-    std::unique_ptr<TFormLizenz> FormLizenz;
 };
 
 // Makes the windows, shows the main window and runs the event loop until it

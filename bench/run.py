@@ -3,14 +3,18 @@
 
 Usage: bench/run.py [build-dir]   (default: build; run cmake --build build --target benchmarks first)
 Start-up: CPU time and peak RSS, median of alternating rounds, and instructions
-under callgrind. Answer step and picture load: medians from bench/schritte,
+under callgrind, offscreen; then first content, CPU time and peak RSS up to
+it on a real X server (Xvfb, the xcb plugin), with and without a session bus. Answer step and picture load: medians from bench/schritte,
 which alternates program and baseline in one process.
 """
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
+import time
 
 build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
 env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
@@ -53,6 +57,58 @@ print(f"start-up, median of {ROUNDS} alternating rounds (offscreen):")
 line("  CPU time", statistics.median(cpu_m), statistics.median(cpu_g), 1.25, " ms")
 line("  peak RSS", statistics.median(rss_m), statistics.median(rss_g), 1.10, " MiB")
 line("  instructions (millions)", instructions(morvelin) / 1e6, instructions(grund) / 1e6, 1.25)
+
+
+def xvfb():
+    """An Xvfb of its own on a free display; returns the process and its DISPLAY."""
+    lesen, schreiben = os.pipe()
+    proc = subprocess.Popen(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1920x1200x24",
+                             "-nolisten", "tcp"], pass_fds=[schreiben],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(schreiben)
+    with os.fdopen(lesen) as f:
+        nummer = f.readline().strip()
+    if not nummer:
+        sys.exit("Xvfb did not start")
+    return proc, ":" + nummer
+
+
+def first_content(exe, umgebung):
+    """Wall time to the first frame, CPU time and peak RSS up to it, as the program reports them."""
+    umgebung = dict(umgebung, MORVELIN_T0=str(time.monotonic_ns()))
+    out = subprocess.run([exe], cwd=build, env=umgebung, capture_output=True, text=True,
+                         check=True).stdout
+    f = re.search(r"erstes_zeichnen ([\d.]+) cpu ([\d.]+) rss (\d+)", out)
+    return float(f.group(1)), float(f.group(2)), int(f.group(3)) / 1024
+
+
+X_ROUNDS = 61
+x_server, display = xvfb()
+laufzeit = tempfile.mkdtemp()
+os.chmod(laufzeit, 0o700)
+x_env = {k: v for k, v in os.environ.items()
+         if k not in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+x_env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=laufzeit)
+bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
+                       stderr=subprocess.DEVNULL,
+                       stdout=subprocess.PIPE, text=True)
+bus_env = dict(x_env, DBUS_SESSION_BUS_ADDRESS=bus.stdout.readline().strip())
+try:
+    for titel, umgebung in (("without a session bus", x_env), ("with a session bus", bus_env)):
+        werte = {morvelin: [], grund: []}
+        for _ in range(X_ROUNDS):
+            for exe in (grund, morvelin):
+                werte[exe].append(first_content(exe, umgebung))
+        print(f"start-up on Xvfb (xcb), {titel}, median of {X_ROUNDS} alternating rounds:")
+        for i, name, goal, unit in ((0, "  first content", 1.05, " ms"),
+                                    (1, "  CPU time to it", 1.05, " ms"),
+                                    (2, "  peak RSS", 1.10, " MiB")):
+            line(name, statistics.median(w[i] for w in werte[morvelin]),
+                 statistics.median(w[i] for w in werte[grund]), goal, unit)
+finally:
+    bus.terminate()
+    x_server.terminate()
+    shutil.rmtree(laufzeit, ignore_errors=True)
 
 out = subprocess.run([os.path.join(build, "bench", "schritte"), "2000"], cwd=build, env=env,
                      capture_output=True, text=True, check=True).stdout

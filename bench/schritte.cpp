@@ -50,9 +50,9 @@ void Ausgeben(const char* name, const std::vector<double>& programm,
 // A step that ends a block of ten is not counted: it shows a reward instead.
 void Programmschritt(TForm1& form, std::vector<double>& zeiten)
 {
-    auto* edit1 = qobject_cast<QLineEdit*>(form.Teil(Element::Edit1));
+    auto* edit1 = qobject_cast<QLineEdit*>(form.Widget(Element::Edit1));
     if (!edit1->isVisible())
-        QTest::mouseClick(form.Teil(Element::BtStart), Qt::LeftButton);
+        QTest::mouseClick(form.Widget(Element::BtStart), Qt::LeftButton);
     edit1->setText(QString::number(Minuend - Subtrahend));
     QApplication::processEvents();
     const auto t0 = Uhr::now();
@@ -68,40 +68,40 @@ void Programmschritt(TForm1& form, std::vector<double>& zeiten)
 // changes, changed directly.
 struct TGleiche_Grundlinie {
     QWidget fenster;
-    std::vector<QWidget*> teile;
+    std::vector<QWidget*> widgets;
     int n = 0;
 
     TGleiche_Grundlinie()
     {
         Fenster_einrichten(&fenster, {0, 0}, {877, 477});
         for (const TElementzeile& z : Elementtabelle)
-            teile.push_back(Element_bauen(z, &fenster));
+            widgets.push_back(Element_bauen(z, &fenster));
         for (Element e :
              {Element::Label4, Element::Label2, Element::Lb3, Element::Lb4, Element::Lb5,
               Element::Lb6, Element::Edit1, Element::Label1, Element::Edit2, Element::BtStop})
-            Teil<QWidget>(e)->show();
-        Teil<QWidget>(Element::BtStart)->hide();
-        Teil<QWidget>(Element::Image1)->resize(300, 145);
+            Widget<QWidget>(e)->show();
+        Widget<QWidget>(Element::BtStart)->hide();
+        Widget<QWidget>(Element::Image1)->resize(300, 145);
         fenster.show();
     }
 
-    template <typename W> W* Teil(Element e) { return static_cast<W*>(teile[size_t(e)]); }
+    template <typename W> W* Widget(Element e) { return static_cast<W*>(widgets[size_t(e)]); }
 
     void Schritt(std::vector<double>& zeiten)
     {
         ++n;
-        auto* edit1 = Teil<QLineEdit>(Element::Edit1);
+        auto* edit1 = Widget<QLineEdit>(Element::Edit1);
         edit1->setText(QString::number(n % 20));
         QApplication::processEvents();
         const auto t0 = Uhr::now();
         QTest::keyClick(edit1, Qt::Key_Return);
-        Teil<QLineEdit>(Element::Edit2)->setText(QString::number(n % 50));
+        Widget<QLineEdit>(Element::Edit2)->setText(QString::number(n % 50));
         QImageReader leser(QString::fromStdString(Bild_Aufgabe(n % 11).Pfad()), "bmp");
-        Teil<QLabel>(Element::Image1)->setPixmap(QPixmap::fromImage(leser.read()));
-        Teil<QWidget>(Element::Panel1)->setVisible(n % 2);
+        Widget<QLabel>(Element::Image1)->setPixmap(QPixmap::fromImage(leser.read()));
+        Widget<QWidget>(Element::Panel1)->setVisible(n % 2);
         for (Element e : {Element::Lb3, Element::Lb5}) {
-            Teil<QLabel>(e)->setText(QString::number(n % 20));
-            Teil<QLabel>(e)->adjustSize();
+            Widget<QLabel>(e)->setText(QString::number(n % 20));
+            Widget<QLabel>(e)->adjustSize();
         }
         edit1->setFocus();
         edit1->setText(QStringLiteral("?"));
@@ -173,7 +173,7 @@ int main(int argc, char* argv[])
         TGleiche_Grundlinie gleiche;
         TBlosse_Grundlinie blosse;
         form.show();
-        QTest::mouseClick(form.Teil(Element::BtStart), Qt::LeftButton);
+        QTest::mouseClick(form.Widget(Element::BtStart), Qt::LeftButton);
         for (int i = 0; i < 50; ++i) { // warm-up
             Programmschritt(form, programm);
             gleiche.Schritt(gleich);

@@ -1,7 +1,12 @@
-// Baseline for the start-up: a bare window with the same kinds of widgets,
-// the same fonts and one 400 x 220 picture, ending at its first paint.
+// Baseline for the start-up: the same first screen from plain Qt widgets,
+// one for each row of the element table at its place, with its font and
+// design text, and the start picture read by Qt's own reader; nothing else
+// (no palettes, names for screen readers, icon, translation, terms window or
+// exercise). It ends at its first frame, as the program's run does.
+#include "Elemente.h"
+#include "Erstes_Zeichnen.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,23 +16,33 @@
 namespace
 {
 
-class TFenster : public QWidget
+QFont Schrift(const TSchrift& s)
 {
-protected:
-    bool event(QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::Paint)
-            QCoreApplication::quit();
-        return QWidget::event(ereignis);
-    }
-};
-
-QFont Schrift(const char* familie, int pixel, bool fett)
-{
-    QFont f(QString::fromLatin1(familie));
-    f.setPixelSize(pixel);
-    f.setBold(fett);
+    QFont f(QString::fromLatin1(s.familie ? s.familie : "MS Sans Serif"));
+    f.setPixelSize(s.familie ? s.pixel : 11);
+    f.setBold(s.fett);
     return f;
+}
+
+QWidget* Bauen(const TElementzeile& z, QWidget* fenster)
+{
+    const QString text = QString::fromUtf8(z.text);
+    switch (z.art) {
+    case Art::Eingabe:
+    case Art::Anzeige:
+        return new QLineEdit(text, fenster);
+    case Art::Knopf:
+        return new QPushButton(text, fenster);
+    case Art::Bild: {
+        auto* bild = new QLabel(fenster);
+        bild->setAlignment(Qt::AlignCenter);
+        bild->setPixmap(QPixmap::fromImage(
+            QImageReader(QStringLiteral("bilder/bild_start_Morvelin.bmp")).read()));
+        return bild;
+    }
+    default:
+        return new QLabel(text, fenster);
+    }
 }
 
 } // namespace
@@ -37,37 +52,22 @@ int main(int argc, char* argv[])
     QApplication anwendung(argc, argv);
     QFont::insertSubstitution(QStringLiteral("LA8"), QStringLiteral("Andika"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    TErstes_Zeichnen erstes_zeichnen("Grundlinie");
+    anwendung.installEventFilter(&erstes_zeichnen);
 
-    TFenster fenster;
+    QWidget fenster;
+    fenster.setObjectName(QStringLiteral("Grundlinie"));
     fenster.resize(871, 448);
-    fenster.setFont(Schrift("MS Sans Serif", 11, false));
-    auto* bild = new QLabel(&fenster);
-    bild->setGeometry(304, 80, 400, 220);
-    bild->setAlignment(Qt::AlignCenter);
-    bild->setPixmap(
-        QPixmap::fromImage(QImageReader(QStringLiteral("bilder/bild_start_Morvelin.bmp")).read()));
-    for (int i = 0; i < 8; ++i) {
-        auto* label = new QLabel(QStringLiteral("Label"), &fenster);
-        label->setFont(i < 4 ? Schrift("LA8", 64, true) : Schrift("MS Sans Serif", 19, false));
-        label->move(20 + 60 * i, 20);
-        label->adjustSize();
-        label->setVisible(i == 7);
+    fenster.setFont(Schrift({}));
+    for (const TElementzeile& z : Elementtabelle) {
+        QWidget* w = Bauen(z, &fenster);
+        w->setGeometry(z.ort.links, z.ort.oben, z.ort.breite, z.ort.hoehe);
+        if (z.schrift.familie)
+            w->setFont(Schrift(z.schrift));
+        if (Passt_sich_an(z.art))
+            w->adjustSize();
+        w->setVisible(z.sichtbar);
     }
-    auto* block = new QWidget(&fenster);
-    block->setGeometry(45, 100, 270, 105);
-    block->hide();
-    auto* edit1 = new QLineEdit(&fenster);
-    edit1->setFont(Schrift("LA8", 40, true));
-    edit1->hide();
-    auto* edit2 = new QLineEdit(&fenster);
-    edit2->setFont(Schrift("MS Sans Serif", 13, false));
-    edit2->hide();
-    auto* start = new QPushButton(QStringLiteral("Start"), &fenster);
-    start->setFont(Schrift("MS Sans Serif", 13, true));
-    start->setGeometry(336, 344, 75, 25);
-    auto* stop = new QPushButton(QStringLiteral("Stop"), &fenster);
-    stop->setFont(Schrift("MS Sans Serif", 13, true));
-    stop->hide();
 
     fenster.show();
     return anwendung.exec();

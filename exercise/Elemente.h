@@ -1,9 +1,9 @@
-// The main window's elements as designed: one row each, in the order of the
-// design's table. The flow addresses them by the enum's names; the window
-// builds every widget from its row (kind, place, text, font, colours, visible
-// at start, tab position, what a screen reader says), names it by the row's
-// name and keeps it under the enum's value. A row removed or renamed here
-// fails the build wherever the flow or the window uses it.
+// The main window's elements as designed: one row each, from the picture box
+// down to the credits line. The flow addresses them by the enum's names; both
+// front ends build every element from its row (kind, place, text, font,
+// colours, visible at start, tab position, what a screen reader says), name it
+// by the row's name and keep it under the enum's value. A row removed or
+// renamed here fails the build wherever the flow or a front end uses it.
 #pragma once
 
 #include <cstddef>
@@ -23,8 +23,8 @@ enum class Art {
     Eingabe,      // single-line edit box
     Anzeige,      // single-line edit box, read-only
     Knopf,        // push button; Enter on it clicks it
-    Verweis,      // label that sizes itself to its text, takes the focus by Tab
-                  // and is pressed by a click, Enter or space, like a button
+    Verweis,      // button that looks like a line of text and sizes itself to
+                  // it; reached by Tab, pressed by a click, Enter or space
 };
 
 // Labels, and the credits line, take the size of their text.
@@ -100,7 +100,7 @@ struct TElementzeile {
     const char* text;
     TSchrift schrift;
     uint32_t farbe;
-    uint32_t grund;
+    uint32_t hintergrund;
     bool sichtbar;
     int tab;                 // position in the tab order; 0: none
     const char* vorlesename; // empty: the element's own text

@@ -6,6 +6,7 @@
 #include "Bildschirme.h"
 #include "Fehlerbox.h"
 #include "Start.h"
+#include "UnitmainLizenz.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +47,9 @@ public:
     {
         Programm = std::make_unique<TProgramm>();
         Form1 = Programm->Form1.get();
-        Lizenz = Programm->FormLizenz.get();
+        Lizenz = Form1->findChild<TFormLizenz*>(QStringLiteral("FormLizenz"));
+        if (!Lizenz)
+            qFatal("no terms window");
         Form1->show();
         QApplication::setActiveWindow(Form1);
         if (!QTest::qWaitForWindowActive(Form1))
@@ -61,19 +64,19 @@ public:
         return Ordner.filePath(QStringLiteral("bilder/") + QString::fromStdString(name));
     }
 
-    template <typename W = QWidget> W* Teil(Element e) const
+    template <typename W = QWidget> W* Widget(Element e) const
     {
-        return qobject_cast<W*>(Form1->Teil(e));
+        return qobject_cast<W*>(Form1->Widget(e));
     }
 
     // What an element shows: a label's or button's caption, an edit box's text.
-    QString Text(Element e) const { return Form1->Teil(e)->property("text").toString(); }
+    QString Text(Element e) const { return Form1->Widget(e)->property("text").toString(); }
 
     Elemente Sichtbare() const
     {
         Elemente sichtbar;
         for (const TElementzeile& z : Elementtabelle)
-            if (Form1->Teil(z.element)->isVisible())
+            if (Form1->Widget(z.element)->isVisible())
                 sichtbar.insert(z.element);
         return sichtbar;
     }

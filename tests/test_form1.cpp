@@ -34,7 +34,7 @@ void Enter_auf_Start(const TFenster& f)
     QVERIFY(fokus);
     QCOMPARE(fokus->objectName(), QStringLiteral("BtStart"));
     QTest::keyClick(fokus, Qt::Key_Return);
-    QVERIFY(f.Teil(Element::Edit1)->hasFocus());
+    QVERIFY(f.Widget(Element::Edit1)->hasFocus());
 }
 
 // The problem the learner sees, answered from what is on the screen.
@@ -49,11 +49,11 @@ void Aufgabe_pruefen(const TFenster& f, int richtige)
     QCOMPARE(f.Text(Element::Lb3), QString::number(Minuend));
     QCOMPARE(f.Text(Element::Lb5), QString::number(Subtrahend));
     QCOMPARE(f.Text(Element::Edit2), QString::number(richtige));
-    auto* edit1 = f.Teil<QLineEdit>(Element::Edit1);
+    auto* edit1 = f.Widget<QLineEdit>(Element::Edit1);
     QCOMPARE(edit1->text(), QStringLiteral("?"));
     QCOMPARE(edit1->selectedText(), QStringLiteral("?"));
     QVERIFY(edit1->hasFocus());
-    auto* bild = f.Teil<QLabel>(Element::Image1);
+    auto* bild = f.Widget<QLabel>(Element::Image1);
     QCOMPARE(bild->size(), QSize(300, 145));
     QVERIFY(!bild->pixmap().isNull());
 }
@@ -84,7 +84,6 @@ class TestForm1 : public QObject
 private slots:
 
     void Erster_Bildschirm();
-    void Elemente_data();
     void Elemente();
     void Reihe_mit_Tasten();
     void Andere_Tasten_bearbeiten_nur();
@@ -118,96 +117,62 @@ void TestForm1::Erster_Bildschirm()
     QCOMPARE(form.windowTitle(), QStringLiteral(" Morvelin"));
     QCOMPARE(Namen(f.Sichtbare()), Namen(Startbildschirm));
     QCOMPARE(f.Text(Element::BtStart), QStringLiteral("Start"));
-    QCOMPARE(f.Teil<QLabel>(Element::Image1)->pixmap().size(), QSize(400, 220));
+    QCOMPARE(f.Widget<QLabel>(Element::Image1)->pixmap().size(), QSize(400, 220));
     QCOMPARE(f.Meldungen, QStringList());
     QCOMPARE(Modus, 1);
     QCOMPARE(Anzahl_Richtige, 0);
     QVERIFY(!f.Lizenz->isVisible());
-    QCOMPARE(form.FormLizenz, f.Lizenz);
+    QCOMPARE(f.Lizenz->parent(), &form); // the window owns it
     // Read without the caption's leading space; the answer box asks for digits.
     QCOMPARE(Vorgelesen(&form), QStringLiteral("Morvelin"));
-    QVERIFY(f.Teil(Element::Edit1)->inputMethodHints() & Qt::ImhPreferNumbers);
-}
-
-void TestForm1::Elemente_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("ort"); // labels: width and height 0, they size to their text
-    QTest::addColumn<QString>("schrift");
-    QTest::addColumn<int>("pixel");
-    QTest::addColumn<bool>("fett");
-    QTest::addColumn<QColor>("grund"); // invalid: the style's own
-
-    const QString sans = QStringLiteral("MS Sans Serif");
-    const QString la8 = QStringLiteral("LA8");
-    QTest::newRow("Image1") << "Image1" << QRect(304, 80, 400, 220) << sans << 11 << false
-                            << QColor();
-    QTest::newRow("Label4") << "Label4" << QRect(368, 16, 0, 0) << sans << 19 << false << QColor();
-    QTest::newRow("Label2") << "Label2" << QRect(368, 48, 0, 0) << sans << 19 << false << QColor();
-    QTest::newRow("Panel1") << "Panel1" << QRect(45, 100, 270, 105) << sans << 11 << false
-                            << QColor(Qt::red);
-    QTest::newRow("Lb3") << "Lb3" << QRect(416, 240, 0, 0) << la8 << 64 << true << QColor();
-    QTest::newRow("Lb4") << "Lb4" << QRect(536, 240, 0, 0) << la8 << 64 << true << QColor();
-    QTest::newRow("Lb5") << "Lb5" << QRect(608, 240, 0, 0) << la8 << 64 << true << QColor();
-    QTest::newRow("Lb6") << "Lb6" << QRect(720, 240, 0, 0) << la8 << 64 << true << QColor();
-    QTest::newRow("Edit1") << "Edit1" << QRect(776, 248, 81, 60) << la8 << 40 << true
-                           << QColor(Qt::yellow);
-    QTest::newRow("Label1") << "Label1" << QRect(480, 336, 0, 0) << sans << 19 << false << QColor();
-    QTest::newRow("Edit2") << "Edit2" << QRect(480, 360, 33, 24) << sans << 13 << false << QColor();
-    QTest::newRow("BtStart") << "BtStart" << QRect(336, 344, 75, 25) << sans << 13 << true
-                             << QColor();
-    QTest::newRow("BtStop") << "BtStop" << QRect(584, 344, 75, 25) << sans << 13 << true
-                            << QColor();
-    QTest::newRow("Label3") << "Label3" << QRect(328, 416, 0, 0) << sans << 11 << false << QColor();
+    QVERIFY(f.Widget(Element::Edit1)->inputMethodHints() & Qt::ImhPreferNumbers);
 }
 
 void TestForm1::Elemente()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, ort);
-    QFETCH(QString, schrift);
-    QFETCH(int, pixel);
-    QFETCH(bool, fett);
-    QFETCH(QColor, grund);
-
     TFenster f;
     TForm1& form = f.Oeffnen();
-    QWidget* w = form.findChild<QWidget*>(name);
-    QVERIFY(w);
-    QCOMPARE(w->pos(), ort.topLeft());
-    if (auto* label = qobject_cast<QLabel*>(w); label && ort.width() == 0) {
-        QCOMPARE(w->size(), label->sizeHint());
-    } else {
-        QCOMPARE(w->size(), ort.size());
+    for (const TElementzeile& z : Elementtabelle) {
+        QWidget* w = form.findChild<QWidget*>(QString::fromLatin1(z.name));
+        QVERIFY2(w && w == form.Widget(z.element), z.name);
+        QCOMPARE(w->pos(), QPoint(z.ort.links, z.ort.oben));
+        QCOMPARE(w->size(),
+                 Passt_sich_an(z.art) ? w->sizeHint() : QSize(z.ort.breite, z.ort.hoehe));
+        QVERIFY2(form.rect().contains(w->geometry()), z.name);
+        // Drawn as asked, in the faces that stand in for the requested ones.
+        const QFontInfo gezeichnet(w->font());
+        QCOMPARE(gezeichnet.pixelSize(), z.schrift.familie ? z.schrift.pixel : 11);
+        QCOMPARE(gezeichnet.bold(), z.schrift.fett);
+        if (z.schrift.familie && QLatin1String(z.schrift.familie) == QLatin1String("LA8"))
+            QCOMPARE(gezeichnet.family(), QStringLiteral("Andika"));
+        else
+            QVERIFY2(gezeichnet.family() == QLatin1String("Liberation Sans") ||
+                         gezeichnet.family() == QLatin1String("DejaVu Sans"),
+                     qPrintable(gezeichnet.family()));
     }
-    QVERIFY(form.rect().contains(w->geometry()));
-    QCOMPARE(w->font().family(), schrift);
-    QCOMPARE(w->font().pixelSize(), pixel);
-    QCOMPARE(w->font().bold(), fett);
-    if (grund.isValid())
-        QCOMPARE(w->palette().color(w->backgroundRole()), grund);
-    if (name == QLatin1String("Panel1")) {
-        // A plain red block: its caption, red on red, cannot be seen.
-        const QImage block = w->grab().toImage();
-        for (int y = 0; y < block.height(); ++y)
-            for (int x = 0; x < block.width(); ++x)
-                QCOMPARE(QColor(block.pixel(x, y)), grund);
-    }
-    // Drawn with the faces that stand in for the requested ones.
-    const QString gezeichnet = QFontInfo(w->font()).family();
-    if (schrift == QLatin1String("LA8"))
-        QCOMPARE(gezeichnet, QStringLiteral("Andika"));
-    else
-        QVERIFY2(gezeichnet == QLatin1String("Liberation Sans") ||
-                     gezeichnet == QLatin1String("DejaVu Sans"),
-                 qPrintable(gezeichnet));
+
+    // A plain red block: its caption, red on red, cannot be seen.
+    const QImage block = f.Widget(Element::Panel1)->grab().toImage();
+    for (int y = 0; y < block.height(); ++y)
+        for (int x = 0; x < block.width(); ++x)
+            QCOMPARE(QColor(block.pixel(x, y)), QColor(Qt::red));
+    // The answer box is yellow inside its frame.
+    QWidget* edit1 = f.Widget(Element::Edit1);
+    QCOMPARE(QColor(edit1->grab().toImage().pixel(edit1->width() / 2, edit1->height() / 2)),
+             QColor(Qt::yellow));
+    // Labels take the size of whatever text they are given.
+    QWidget* lb3 = f.Widget(Element::Lb3);
+    const int breite = lb3->width();
+    form.Text_setzen(Element::Lb3, "20 20");
+    QVERIFY(lb3->width() > breite);
+    QCOMPARE(lb3->size(), lb3->sizeHint());
 }
 
 void TestForm1::Reihe_mit_Tasten()
 {
     TFenster f;
     f.Oeffnen();
-    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    QTest::mouseClick(f.Widget(Element::BtStart), Qt::LeftButton);
     PRUEFEN(Aufgabe_pruefen(f, 0));
 
     for (int richtig = 1; richtig <= 50; ++richtig) {
@@ -216,10 +181,10 @@ void TestForm1::Reihe_mit_Tasten()
             for (const QString& falsch :
                  {QString::number(Angezeigte_Loesung(f) + 1), QStringLiteral("elf"), QString()}) {
                 if (falsch.isEmpty())
-                    f.Teil<QLineEdit>(Element::Edit1)->clear();
+                    f.Widget<QLineEdit>(Element::Edit1)->clear();
                 PRUEFEN(Tippen(falsch));
                 QCOMPARE(f.Text(Element::Edit1), QStringLiteral("??"));
-                QCOMPARE(f.Teil<QLineEdit>(Element::Edit1)->selectedText(), QStringLiteral("??"));
+                QCOMPARE(f.Widget<QLineEdit>(Element::Edit1)->selectedText(), QStringLiteral("??"));
                 QCOMPARE(f.Text(Element::Edit2), QString::number(richtig - 1));
             }
         }
@@ -229,7 +194,7 @@ void TestForm1::Reihe_mit_Tasten()
             PRUEFEN(Aufgabe_pruefen(f, richtig));
             continue;
         }
-        QCOMPARE(f.Teil<QLabel>(Element::Image1)->size(), QSize(400, 220));
+        QCOMPARE(f.Widget<QLabel>(Element::Image1)->size(), QSize(400, 220));
         if (richtig < 50) {
             QCOMPARE(Namen(f.Sichtbare()), Namen(Belohnungsbildschirm));
             QCOMPARE(f.Text(Element::BtStart), QStringLiteral("Weiter"));
@@ -250,8 +215,8 @@ void TestForm1::Andere_Tasten_bearbeiten_nur()
 {
     TFenster f;
     f.Oeffnen();
-    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
-    auto* edit1 = f.Teil<QLineEdit>(Element::Edit1);
+    QTest::mouseClick(f.Widget(Element::BtStart), Qt::LeftButton);
+    auto* edit1 = f.Widget<QLineEdit>(Element::Edit1);
     QTest::keyClicks(edit1, QStringLiteral("1a+"));
     QTest::keyClick(edit1, Qt::Key_Backspace);
     QCOMPARE(edit1->text(), QStringLiteral("1a"));
@@ -267,18 +232,18 @@ void TestForm1::Stop_vom_Belohnungsbildschirm()
 {
     TFenster f;
     f.Oeffnen();
-    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    QTest::mouseClick(f.Widget(Element::BtStart), Qt::LeftButton);
     for (int i = 0; i < 10; ++i)
         PRUEFEN(Tippen(QString::number(Angezeigte_Loesung(f))));
     QCOMPARE(f.Text(Element::BtStart), QStringLiteral("Weiter"));
 
-    QTest::mouseClick(f.Teil(Element::BtStop), Qt::LeftButton);
+    QTest::mouseClick(f.Widget(Element::BtStop), Qt::LeftButton);
     QCOMPARE(Namen(f.Sichtbare()), Namen(Startbildschirm));
     QCOMPARE(f.Text(Element::BtStart), QStringLiteral("Start"));
-    QCOMPARE(f.Teil<QLabel>(Element::Image1)->size(), QSize(400, 220));
+    QCOMPARE(f.Widget<QLabel>(Element::Image1)->size(), QSize(400, 220));
     QCOMPARE(Anzahl_Richtige, 0);
 
-    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    QTest::mouseClick(f.Widget(Element::BtStart), Qt::LeftButton);
     PRUEFEN(Aufgabe_pruefen(f, 0));
 }
 
@@ -299,8 +264,8 @@ void TestForm1::Klick_vor_dem_Tippen()
     TSkript skript({7, 3});
     TFenster f;
     f.Oeffnen();
-    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
-    auto* edit1 = f.Teil<QLineEdit>(Element::Edit1);
+    QTest::mouseClick(f.Widget(Element::BtStart), Qt::LeftButton);
+    auto* edit1 = f.Widget<QLineEdit>(Element::Edit1);
     if (falsch_zuerst)
         PRUEFEN(Tippen(QStringLiteral("5")));
     const QString fragezeichen = falsch_zuerst ? QStringLiteral("??") : QStringLiteral("?");
@@ -321,8 +286,8 @@ void TestForm1::Klick_nach_dem_Tippen()
 {
     TFenster f;
     f.Oeffnen();
-    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
-    auto* edit1 = f.Teil<QLineEdit>(Element::Edit1);
+    QTest::mouseClick(f.Widget(Element::BtStart), Qt::LeftButton);
+    auto* edit1 = f.Widget<QLineEdit>(Element::Edit1);
     QTest::keyClicks(edit1, QStringLiteral("2"));
     // Once the learner has typed, a click places the cursor as usual.
     QTest::mouseClick(edit1, Qt::LeftButton, {}, QPoint(2, edit1->height() / 2));
@@ -345,17 +310,17 @@ void TestForm1::Enter_nach_Stop()
 
     TFenster f;
     f.Oeffnen();
-    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    QTest::mouseClick(f.Widget(Element::BtStart), Qt::LeftButton);
     PRUEFEN(Tippen(QString::number(Angezeigte_Loesung(f))));
     if (mit_maus) {
-        QTest::mouseClick(f.Teil(Element::BtStop), Qt::LeftButton);
+        QTest::mouseClick(f.Widget(Element::BtStop), Qt::LeftButton);
     } else {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.Teil(Element::BtStop));
+        QCOMPARE(QApplication::focusWidget(), f.Widget(Element::BtStop));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
     QCOMPARE(Namen(f.Sichtbare()), Namen(Startbildschirm));
-    QCOMPARE(QApplication::focusWidget(), f.Teil(Element::BtStart));
+    QCOMPARE(QApplication::focusWidget(), f.Widget(Element::BtStart));
 
     // Enter begins a new series; the terms window stays shut.
     bool lizenz_offen = false;
@@ -382,7 +347,7 @@ void TestForm1::Gehaltene_Enter_Taste()
 
     TFenster f;
     f.Oeffnen();
-    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    QTest::mouseClick(f.Widget(Element::BtStart), Qt::LeftButton);
     for (int i = 0; i < richtige; ++i)
         PRUEFEN(Tippen(QString::number(Angezeigte_Loesung(f))));
     const QString lb3 = f.Text(Element::Lb3);
@@ -393,7 +358,7 @@ void TestForm1::Gehaltene_Enter_Taste()
     QCOMPARE(f.Text(Element::Edit2), QString::number(richtige));
     if (belohnung) {
         QCOMPARE(Namen(f.Sichtbare()), Namen(Belohnungsbildschirm));
-        QCOMPARE(QApplication::focusWidget(), f.Teil(Element::BtStart));
+        QCOMPARE(QApplication::focusWidget(), f.Widget(Element::BtStart));
     } else {
         PRUEFEN(Aufgabe_pruefen(f, richtige));
         QCOMPARE(f.Text(Element::Lb3), lb3);
@@ -412,10 +377,10 @@ void TestForm1::Lizenzfenster()
 {
     TFenster f;
     f.Oeffnen();
-    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
-    QTest::keyClicks(f.Teil(Element::Edit1), QStringLiteral("12"));
+    QTest::mouseClick(f.Widget(Element::BtStart), Qt::LeftButton);
+    QTest::keyClicks(f.Widget(Element::Edit1), QStringLiteral("12"));
     const QString lb3 = f.Text(Element::Lb3);
-    QWidget* label3 = f.Teil(Element::Label3);
+    QWidget* label3 = f.Widget(Element::Label3);
     QCOMPARE(label3->toolTip(), QStringLiteral("Klicken zum Anzeigen der Lizenzbedingungen"));
 
     auto* memo = f.Lizenz->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
@@ -503,16 +468,16 @@ void TestForm1::Bild_fehlerhaft()
         }
     }
 
-    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    QTest::mouseClick(f.Widget(Element::BtStart), Qt::LeftButton);
     QCOMPARE(f.Meldungen.size(), 1);
     const QString datei = f.Bild(Bild_Aufgabe(Bildnummer));
     QCOMPARE(f.Meldungen[0], meldung.contains(QLatin1String("%1")) ? meldung.arg(datei) : meldung);
     // The screen shows the problem that is checked, and no stale picture.
-    QVERIFY(f.Teil<QLabel>(Element::Image1)->pixmap().isNull());
-    QCOMPARE(Vorgelesen(f.Teil(Element::Image1)), QStringLiteral("kein Bild"));
+    QVERIFY(f.Widget<QLabel>(Element::Image1)->pixmap().isNull());
+    QCOMPARE(Vorgelesen(f.Widget(Element::Image1)), QStringLiteral("kein Bild"));
     QCOMPARE(f.Text(Element::Lb3), QString::number(Minuend));
     QCOMPARE(f.Text(Element::Lb5), QString::number(Subtrahend));
-    QVERIFY(f.Teil(Element::Edit1)->hasFocus());
+    QVERIFY(f.Widget(Element::Edit1)->hasFocus());
 
     // The learner's right answer to what is shown counts.
     PRUEFEN(Tippen(QString::number(Angezeigte_Loesung(f))));
@@ -531,7 +496,7 @@ void TestForm1::Startbild_fehlt()
                                           .arg(f.Bild(Bild_Start()))});
     QCOMPARE(form.windowTitle(), QStringLiteral(" Morvelin"));
     QVERIFY(form.isVisible());
-    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    QTest::mouseClick(f.Widget(Element::BtStart), Qt::LeftButton);
     PRUEFEN(Aufgabe_pruefen(f, 0));
     PRUEFEN(Tippen(QString::number(Angezeigte_Loesung(f))));
     QCOMPARE(f.Text(Element::Edit2), QStringLiteral("1"));
@@ -542,7 +507,7 @@ void TestForm1::Bild_zentriert_und_beschnitten()
 {
     TFenster f;
     TForm1& form = f.Oeffnen();
-    auto* image1 = f.Teil<QLabel>(Element::Image1);
+    auto* image1 = f.Widget<QLabel>(Element::Image1);
 
     // A picture larger than the box: centred, unscaled, its middle part shown.
     QImage gross(500, 300, QImage::Format_RGB32);
@@ -581,7 +546,7 @@ void TestForm1::Hand_ueber_Lizenzzeile()
 {
     TFenster f;
     f.Oeffnen();
-    QWidget* label3 = f.Teil(Element::Label3);
+    QWidget* label3 = f.Widget(Element::Label3);
     QTest::mouseMove(label3, QPoint(10, 5));
     QTRY_COMPARE(label3->cursor().shape(), Qt::PointingHandCursor);
 }
@@ -616,11 +581,11 @@ void TestForm1::Vorlesbar()
     TSkript skript({7, 3});
     TFenster f;
     f.Oeffnen();
-    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    QTest::mouseClick(f.Widget(Element::BtStart), Qt::LeftButton);
     PRUEFEN(Tippen(QStringLiteral("4")));
 
-    QCOMPARE(Vorgelesen(f.Teil(element)), vorgelesen);
-    QCOMPARE(!Vorgelesen(f.Teil(element), QAccessible::Description).isEmpty(), beschrieben);
+    QCOMPARE(Vorgelesen(f.Widget(element)), vorgelesen);
+    QCOMPARE(!Vorgelesen(f.Widget(element), QAccessible::Description).isEmpty(), beschrieben);
 }
 
 void TestForm1::Vorgelesen_bei_Antworten()
@@ -634,7 +599,7 @@ void TestForm1::Vorgelesen_bei_Antworten()
     QVERIFY(zugang);
     QCOMPARE(zugang->role(), QAccessible::Notification);
 
-    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
+    QTest::mouseClick(f.Widget(Element::BtStart), Qt::LeftButton);
     QCOMPARE(Vorgelesen(QApplication::focusWidget()), QStringLiteral("Aufgabe: 7 minus 3"));
     PRUEFEN(Tippen(QStringLiteral("5")));
     QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Falsch. Noch einmal: 7 minus 3"));
@@ -648,8 +613,8 @@ void TestForm1::Vorgelesen_bei_Antworten()
     QVERIFY(!ansage->isVisible());
     while (Anzahl_Richtige < 10)
         PRUEFEN(Tippen(QString::number(Angezeigte_Loesung(f))));
-    QCOMPARE(QApplication::focusWidget(), f.Teil(Element::BtStart));
-    QCOMPARE(Vorgelesen(f.Teil(Element::BtStart)),
+    QCOMPARE(QApplication::focusWidget(), f.Widget(Element::BtStart));
+    QCOMPARE(Vorgelesen(f.Widget(Element::BtStart)),
              QStringLiteral("10 richtig! Super! Weiter so! Weiter"));
 }
 
@@ -667,9 +632,9 @@ void TestForm1::Lizenzzeile_mit_Tastatur()
 
     TFenster f;
     f.Oeffnen();
-    QWidget* label3 = f.Teil(Element::Label3);
-    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
-    QTest::keyClicks(f.Teil(Element::Edit1), QStringLiteral("12"));
+    QWidget* label3 = f.Widget(Element::Label3);
+    QTest::mouseClick(f.Widget(Element::BtStart), Qt::LeftButton);
+    QTest::keyClicks(f.Widget(Element::Edit1), QStringLiteral("12"));
 
     // Tab goes round the problem screen and reaches the credits line last.
     QStringList reihe;
@@ -678,27 +643,38 @@ void TestForm1::Lizenzzeile_mit_Tastatur()
         reihe << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(reihe, QStringList({"BtStop", "Edit2", "Label3", "Edit1"}));
-    QVERIFY(!label3->font().underline());
+    // Without the focus it looks just like a label with its text; with the
+    // focus it shows it (underlined).
+    QLabel als_text(label3->property("text").toString(), f.Form1);
+    als_text.setGeometry(label3->geometry());
+    const QImage ohne_fokus = label3->grab().toImage();
+    QCOMPARE(ohne_fokus, als_text.grab().toImage());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), label3);
-    QVERIFY(label3->font().underline()); // it shows that it has the focus
+    QVERIFY(label3->grab().toImage() != ohne_fokus);
 
     QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(label3);
     QCOMPARE(zugang->role(), QAccessible::Button);
     QVERIFY(zugang->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::pressAction()));
 
+    // A screen reader's press clicks the button a moment later, as a click
+    // that can be seen; the terms window is closed once it is open.
     bool war_modal = false;
-    QTimer::singleShot(0, this, [&] {
-        war_modal = QApplication::activeModalWidget() == f.Lizenz;
-        f.Lizenz->close();
+    QTimer schliessen;
+    connect(&schliessen, &QTimer::timeout, this, [&] {
+        if (QApplication::activeModalWidget() == f.Lizenz) {
+            war_modal = true;
+            f.Lizenz->close();
+        }
     });
+    schliessen.start(10);
     if (taste)
         QTest::keyClick(label3, Qt::Key(taste));
     else
         zugang->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(war_modal);
-    QVERIFY(!f.Lizenz->isVisible());
+    QTRY_VERIFY(war_modal);
+    QTRY_VERIFY(!f.Lizenz->isVisible());
     QCOMPARE(f.Text(Element::Edit1), QStringLiteral("12"));
     QCOMPARE(f.Meldungen, QStringList());
 }
@@ -708,8 +684,8 @@ void TestForm1::Kontextmenue_deutsch()
     // CTest runs this with LANG=C.UTF-8: Qt's own texts are German all the same.
     TFenster f;
     f.Oeffnen();
-    QTest::mouseClick(f.Teil(Element::BtStart), Qt::LeftButton);
-    QWidget* edit1 = f.Teil(Element::Edit1);
+    QTest::mouseClick(f.Widget(Element::BtStart), Qt::LeftButton);
+    QWidget* edit1 = f.Widget(Element::Edit1);
 
     // The Menu key opens it, as a learner at the keyboard does.
     QContextMenuEvent taste(QContextMenuEvent::Keyboard, QPoint(5, 5),

@@ -53,7 +53,7 @@ void TestSoak::Pruefen(const TFenster& f)
         QCOMPARE(f.Text(Element::Lb3), QString::number(Minuend));
         QCOMPARE(f.Text(Element::Lb5), QString::number(Subtrahend));
         QCOMPARE(f.Text(Element::Edit2), QString::number(Anzahl_Richtige));
-        QVERIFY(f.Teil(Element::Edit1)->hasFocus());
+        QVERIFY(f.Widget(Element::Edit1)->hasFocus());
     } else if (sichtbar == Belohnungsbildschirm) {
         QCOMPARE(f.Text(Element::BtStart), QStringLiteral("Weiter"));
         QCOMPARE(Anzahl_Richtige % 10, 0);
@@ -72,10 +72,10 @@ void TestSoak::Viele_Antworten()
                               : 5000;
     TFenster f;
     f.Oeffnen();
-    auto* edit1 = f.Teil<QLineEdit>(Element::Edit1);
-    QWidget* start = f.Teil(Element::BtStart);
-    QWidget* stop = f.Teil(Element::BtStop);
-    QWidget* label3 = f.Teil(Element::Label3);
+    auto* edit1 = f.Widget<QLineEdit>(Element::Edit1);
+    QWidget* start = f.Widget(Element::BtStart);
+    QWidget* stop = f.Widget(Element::BtStop);
+    QWidget* label3 = f.Widget(Element::Label3);
 
     std::mt19937 zufall(20261215);
     auto wuerfeln = [&zufall](int n) { return int(zufall() % uint32_t(n)); };

@@ -7,6 +7,7 @@
 
 #include "Fehlerbox.h"
 #include "Start.h"
+#include "UnitmainLizenz.h"
 #include "Zufall.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ void Foto(QWidget& fenster, const char* name)
 
 QString Text(const TForm1& form, Element e)
 {
-    return form.Teil(e)->property("text").toString();
+    return form.Widget(e)->property("text").toString();
 }
 
 // A picture of a problem, with the problem its caption names ("17 − 3").
@@ -104,7 +105,7 @@ int main(int argc, char* argv[])
         Fehler(QStringLiteral("the window did not become active"));
     Foto(form, "start");
 
-    QTest::mouseClick(form.Teil(Element::BtStart), Qt::LeftButton);
+    QTest::mouseClick(form.Widget(Element::BtStart), Qt::LeftButton);
     Tippen(QStringLiteral("4"));
     Aufgabenfoto(form, "kleine_aufgabe", 7, 3);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -120,11 +121,11 @@ int main(int argc, char* argv[])
         Antworten(QString::number(Loesung(form)));
     Foto(form, "reihe_fertig");
 
-    TFormLizenz& lizenz = *programm.FormLizenz;
+    TFormLizenz& lizenz = *programm.Form1->findChild<TFormLizenz*>(QStringLiteral("FormLizenz"));
     QTimer::singleShot(0, &lizenz, [&lizenz] {
         Foto(lizenz, "lizenz");
         lizenz.close();
     });
-    QTest::mouseClick(form.Teil(Element::Label3), Qt::LeftButton);
+    QTest::mouseClick(form.Widget(Element::Label3), Qt::LeftButton);
     return Gut ? 0 : 1;
 }

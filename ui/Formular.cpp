@@ -1,13 +1,9 @@
 #include "Formular.h"
 
-#include "Zugang.h"
+#include <QScreen>
 
 #include <algorithm>
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScreen>
+#include <type_traits>
 
 QColor Farbe(uint32_t rgb)
 {
@@ -19,10 +15,10 @@ QWidget* Element_bauen(const TElementzeile& z, QWidget* fenster)
     const QString text = QString::fromUtf8(z.text);
     QWidget* w = nullptr;
     QPalette::ColorRole textrolle = QPalette::WindowText;
-    QPalette::ColorRole grundrolle = QPalette::Window;
+    QPalette::ColorRole hintergrundrolle = QPalette::Window;
     switch (z.art) {
     case Art::Bild: {
-        auto* bild = new QLabel(fenster);
+        auto* bild = new Widgetklasse<Art::Bild>(fenster);
         bild->setAlignment(Qt::AlignCenter); // unscaled, centred, cut at the edges
         w = bild;
         break;
@@ -30,36 +26,42 @@ QWidget* Element_bauen(const TElementzeile& z, QWidget* fenster)
     case Art::Beschriftung:
     case Art::Block: {
         // A panel's caption in its own colour on the same background cannot be seen.
-        auto* label = new QLabel(text, fenster);
+        auto* label = new Widgetklasse<Art::Beschriftung>(text, fenster);
+        static_assert(std::is_same_v<Widgetklasse<Art::Beschriftung>, Widgetklasse<Art::Block>>);
         label->setAlignment(Qt::AlignCenter);
-        label->setAutoFillBackground(z.grund != clNone);
+        label->setAutoFillBackground(z.hintergrund != clNone);
         w = label;
         break;
     }
     case Art::Verweis: {
-        auto* verweis = new TVerweis(text, fenster);
+        auto* verweis = new Widgetklasse<Art::Verweis>(text, fenster);
+        verweis->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; "
+                                              "text-align: left; } "
+                                              "QPushButton:focus { text-decoration: underline; }"));
         verweis->setFocusPolicy(Qt::TabFocus);
+        verweis->setAutoDefault(true); // Enter presses it, as space does
         w = verweis;
         break;
     }
     case Art::Eingabe:
     case Art::Anzeige: {
-        auto* edit = new QLineEdit(text, fenster);
+        auto* edit = new Widgetklasse<Art::Eingabe>(text, fenster);
+        static_assert(std::is_same_v<Widgetklasse<Art::Eingabe>, Widgetklasse<Art::Anzeige>>);
         edit->setReadOnly(z.art == Art::Anzeige);
         // On-screen keyboards offer digits first; the box still takes any character.
         if (z.art == Art::Eingabe)
             edit->setInputMethodHints(Qt::ImhPreferNumbers);
         textrolle = QPalette::Text;
-        grundrolle = QPalette::Base;
+        hintergrundrolle = QPalette::Base;
         w = edit;
         break;
     }
     case Art::Knopf: {
-        auto* knopf = new QPushButton(text, fenster);
+        auto* knopf = new Widgetklasse<Art::Knopf>(text, fenster);
         // Enter on a focused button clicks it, as learners expect on the reward screens.
         knopf->setAutoDefault(true);
         textrolle = QPalette::ButtonText;
-        grundrolle = QPalette::Button;
+        hintergrundrolle = QPalette::Button;
         w = knopf;
         break;
     }
@@ -70,15 +72,18 @@ QWidget* Element_bauen(const TElementzeile& z, QWidget* fenster)
         w->setFont(Schrift(z.schrift.familie, z.schrift.pixel, z.schrift.fett));
     if (z.farbe != clNone)
         Farbe_setzen(w, textrolle, Farbe(z.farbe));
-    if (z.grund != clNone)
-        Farbe_setzen(w, grundrolle, Farbe(z.grund));
+    if (z.hintergrund != clNone)
+        Farbe_setzen(w, hintergrundrolle, Farbe(z.hintergrund));
     if (Passt_sich_an(z.art))
         w->adjustSize();
     if (!z.sichtbar)
         w->hide();
-    w->setAccessibleName(QString::fromUtf8(z.vorlesename));
-    w->setAccessibleDescription(QString::fromUtf8(z.beschreibung));
-    w->setToolTip(QString::fromUtf8(z.tooltip));
+    if (*z.vorlesename)
+        w->setAccessibleName(QString::fromUtf8(z.vorlesename));
+    if (*z.beschreibung)
+        w->setAccessibleDescription(QString::fromUtf8(z.beschreibung));
+    if (*z.tooltip)
+        w->setToolTip(QString::fromUtf8(z.tooltip));
     return w;
 }
 

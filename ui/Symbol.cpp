@@ -17,7 +17,7 @@ std::vector<TForm> Symbolformen()
 
 QImage Symbol_malen(int groesse)
 {
-    QImage bild(groesse, groesse, QImage::Format_ARGB32);
+    QImage bild(groesse, groesse, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);

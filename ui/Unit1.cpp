@@ -2,16 +2,12 @@
 
 #include "Bitmap.h"
 #include "Fehlerbox.h"
-#include "Formular.h"
 #include "UnitmainLizenz.h"
 #include "Zugang.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPushButton>
 
 #include <algorithm>
 #include <vector>
@@ -29,24 +25,25 @@ TForm1::TForm1()
     // The tab order of the table; elements that never take the focus stay out.
     std::vector<const TElementzeile*> reihe;
     for (const TElementzeile& z : Elementtabelle)
-        if (z.tab > 0 && Teil(z.element)->focusPolicy() != Qt::NoFocus)
+        if (z.tab > 0 && Widget(z.element)->focusPolicy() != Qt::NoFocus)
             reihe.push_back(&z);
     std::sort(reihe.begin(), reihe.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
     for (size_t i = 1; i < reihe.size(); ++i)
-        setTabOrder(Teil(reihe[i - 1]->element), Teil(reihe[i]->element));
+        setTabOrder(Widget(reihe[i - 1]->element), Widget(reihe[i]->element));
 
     Ansage = new TAnsage(this);
-    Teil(Element::Label3)->setMouseTracking(true);
+    Widget(Element::Label3)->setMouseTracking(true);
     for (Element e : {Element::Edit1, Element::BtStart, Element::BtStop, Element::Label3})
-        Teil(e)->installEventFilter(this);
-    connect(qobject_cast<TVerweis*>(Teil(Element::Label3)), &TVerweis::Gedrueckt, this,
+        Widget(e)->installEventFilter(this);
+    connect(Widget<Element::Label3>(), &QPushButton::clicked, this,
             [this] { Sicher_ausfuehren([this] { Label3Click(); }); });
-    connect(qobject_cast<QPushButton*>(Teil(Element::BtStart)), &QPushButton::clicked, this,
+    connect(Widget<Element::BtStart>(), &QPushButton::clicked, this,
             [this] { Sicher_ausfuehren([this] { BtStartClick(); }); });
-    connect(qobject_cast<QPushButton*>(Teil(Element::BtStop)), &QPushButton::clicked, this,
+    connect(Widget<Element::BtStop>(), &QPushButton::clicked, this,
             [this] { Sicher_ausfuehren([this] { BtStopClick(); }); });
 
     Sicher_ausfuehren([this] { FormCreate(); });
+    FormLizenz = new TFormLizenz(this);
 }
 
 void TForm1::FormCreate()
@@ -84,7 +81,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
         // Weiter before the reward is seen.
         if (taste->isAutoRepeat() && Drueckt(taste))
             return true;
-        if (objekt == Teil(Element::Edit1))
+        if (objekt == Widget(Element::Edit1))
             Edit1KeyPress(taste);
         // Every other key, Enter included, goes on to the edit box unchanged.
         return false;
@@ -93,9 +90,9 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
-        if (objekt == Teil(Element::Label3) && ereignis->type() == QEvent::MouseMove)
+        if (objekt == Widget(Element::Label3) && ereignis->type() == QEvent::MouseMove)
             Label3MouseMove();
-        if (objekt == Teil(Element::Edit1) && Linke_Maustaste(ereignis) && Nur_Fragezeichen()) {
+        if (objekt == Widget(Element::Edit1) && Linke_Maustaste(ereignis) && Nur_Fragezeichen()) {
             Edit1Click();
             return true;
         }
@@ -108,7 +105,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
 bool TForm1::Nur_Fragezeichen() const
 {
     // The box holds the program's own "?" or "??" until the learner edits it.
-    const auto* edit1 = static_cast<const QLineEdit*>(Teil(Element::Edit1));
+    const QLineEdit* edit1 = Widget<Element::Edit1>();
     return !edit1->isModified() &&
            (edit1->text() == QLatin1String("?") || edit1->text() == QLatin1String("??"));
 }
@@ -117,7 +114,7 @@ void TForm1::Edit1Click()
 {
     // Many children click into the box before they type: the program's own
     // question marks stay selected, so typing replaces them.
-    Teil(Element::Edit1)->setFocus(Qt::MouseFocusReason);
+    Widget(Element::Edit1)->setFocus(Qt::MouseFocusReason);
     SelectAll(Element::Edit1);
 }
 
@@ -129,7 +126,7 @@ void TForm1::Edit1KeyPress(QKeyEvent* taste)
 
 void TForm1::Label3MouseMove()
 {
-    Teil(Element::Label3)->setCursor(Qt::PointingHandCursor);
+    Widget(Element::Label3)->setCursor(Qt::PointingHandCursor);
 }
 
 void TForm1::Label3Click()
@@ -142,25 +139,25 @@ void TForm1::Label3Click()
 
 void TForm1::Visible(Element e, bool sichtbar)
 {
-    Teil(e)->setVisible(sichtbar);
+    Widget(e)->setVisible(sichtbar);
 }
 
 void TForm1::Text_setzen(Element e, const std::string& text)
 {
     // Labels, buttons and edit boxes all keep their text in the property "text".
-    Teil(e)->setProperty("text", QString::fromStdString(text));
+    Widget(e)->setProperty("text", QString::fromStdString(text));
     if (Passt_sich_an(Zeile(e).art))
-        Teil(e)->adjustSize();
+        Widget(e)->adjustSize();
 }
 
 std::string TForm1::Text_lesen(Element e) const
 {
-    return Teil(e)->property("text").toString().toStdString();
+    return Widget(e)->property("text").toString().toStdString();
 }
 
 void TForm1::Bild_laden(const std::string& pfad)
 {
-    auto* image1 = qobject_cast<QLabel*>(Teil(Element::Image1));
+    QLabel* image1 = Widget<Element::Image1>();
     const QString datei = QString::fromStdString(pfad);
     // The big partner shows its small problem's picture again: a file that
     // has not changed since it was shown is not read and decoded twice.
@@ -180,25 +177,25 @@ void TForm1::Bild_laden(const std::string& pfad)
 
 void TForm1::Bildgroesse(int breite, int hoehe)
 {
-    Teil(Element::Image1)->resize(breite, hoehe);
+    Widget(Element::Image1)->resize(breite, hoehe);
 }
 
 void TForm1::SetFocus(Element e)
 {
-    Teil(e)->setFocus(Qt::OtherFocusReason);
+    Widget(e)->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::SelectAll(Element e)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(Teil(e)))
+    if (auto* edit = qobject_cast<QLineEdit*>(Widget(e)))
         edit->selectAll();
 }
 
 void TForm1::Schriftfarbe(Element e, uint32_t rgb)
 {
     // A palette change repaints the whole box; most answers keep the colour.
-    if (Teil(e)->palette().color(QPalette::Text) != Farbe(rgb))
-        Farbe_setzen(Teil(e), QPalette::Text, Farbe(rgb));
+    if (Widget(e)->palette().color(QPalette::Text) != Farbe(rgb))
+        Farbe_setzen(Widget(e), QPalette::Text, Farbe(rgb));
 }
 
 void TForm1::Vorlesen(Element e, const std::string& name, const std::string& beschreibung)
@@ -207,10 +204,10 @@ void TForm1::Vorlesen(Element e, const std::string& name, const std::string& bes
     // description mostly stays.
     const QString neuer_name = QString::fromStdString(name);
     const QString neue_beschreibung = QString::fromStdString(beschreibung);
-    if (Teil(e)->accessibleName() != neuer_name)
-        Teil(e)->setAccessibleName(neuer_name);
-    if (Teil(e)->accessibleDescription() != neue_beschreibung)
-        Teil(e)->setAccessibleDescription(neue_beschreibung);
+    if (Widget(e)->accessibleName() != neuer_name)
+        Widget(e)->setAccessibleName(neuer_name);
+    if (Widget(e)->accessibleDescription() != neue_beschreibung)
+        Widget(e)->setAccessibleDescription(neue_beschreibung);
 }
 
 void TForm1::Ansagen(const std::string& text)

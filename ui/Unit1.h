@@ -9,6 +9,7 @@
 // the error box and the window goes on.
 #pragma once
 
+#include "Formular.h"
 #include "Uebung.h"
 
 #include <QDateTime>
@@ -38,11 +39,13 @@ public:
     void Vorlesen(Element e, const std::string& name, const std::string& beschreibung) override;
     void Ansagen(const std::string& text) override;
 
-    // The widget of an element.
-    QWidget* Teil(Element e) const { return Elemente[static_cast<size_t>(e)]; }
-
-    // The terms window that the credits line opens; the start-up makes it.
-    TFormLizenz* FormLizenz = nullptr;
+    // The widget of an element; by the element's name, as the class its
+    // kind is built as.
+    QWidget* Widget(Element e) const { return Elemente[static_cast<size_t>(e)]; }
+    template <Element E> auto* Widget() const
+    {
+        return static_cast<Widgetklasse<Zeile(E).art>*>(Widget(E));
+    }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -57,6 +60,9 @@ private:
 
     std::array<QWidget*, Elementanzahl> Elemente{};
     TAnsage* Ansage = nullptr;
+    // The terms window that the credits line opens; made right after the
+    // creation handler, as the window's child, so the window owns it.
+    TFormLizenz* FormLizenz = nullptr;
 
     // The file behind Image1's picture, as it was when it was read.
     struct TBildstand {

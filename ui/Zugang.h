@@ -1,29 +1,8 @@
-// What a screen reader needs beyond Qt's own widgets: a credits line that
-// can be pressed from the keyboard, and messages told while the focus stays
-// in the answer box.
+// What a screen reader needs beyond Qt's own widgets: the main window seen
+// as a window, and messages told while the focus stays in the answer box.
 #pragma once
 
-#include <QLabel>
-
-// A label that sizes itself to its text like any other, but takes the focus
-// by Tab, underlines its text while it has the focus, and is pressed by a
-// click, Enter or space. A screen reader sees a button.
-class TVerweis : public QLabel
-{
-    Q_OBJECT
-
-public:
-    using QLabel::QLabel;
-
-signals:
-    void Gedrueckt();
-
-protected:
-    void keyPressEvent(QKeyEvent* taste) override;
-    void mouseReleaseEvent(QMouseEvent* maus) override;
-    void focusInEvent(QFocusEvent* ereignis) override;
-    void focusOutEvent(QFocusEvent* ereignis) override;
-};
+#include <QWidget>
 
 // Tells a screen reader a message. Qt 6.4 has no announcement event, and a
 // change of the focused box's own name is not spoken; what a screen reader
@@ -42,6 +21,6 @@ public:
     void Melden(const QString& text);
 };
 
-// Lets Qt find the accessible interfaces of both, and of the main window as a
-// window; done once, at start-up.
+// Lets Qt find the accessible interfaces of the messages and of the main
+// window as a window; done once, at start-up.
 void Zugang_einrichten();

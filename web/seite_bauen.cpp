@@ -138,8 +138,8 @@ std::string Element_css(const TElementzeile& z)
             << Schriftfamilie(z.schrift.familie) << ";";
     if (z.farbe != clNone)
         css << " color: " << Farbe(z.farbe) << ";";
-    if (z.grund != clNone)
-        css << " background-color: " << Farbe(z.grund) << ";";
+    if (z.hintergrund != clNone)
+        css << " background-color: " << Farbe(z.hintergrund) << ";";
     css << " }\n";
     return css.str();
 }
