@@ -45,10 +45,10 @@ def line(name, program, baseline, goal, unit=""):
 
 
 morvelin = os.path.join(build, "bench", "start_morvelin")
-grund = os.path.join(build, "bench", "start_grundlinie")
+grundlinie = os.path.join(build, "bench", "start_grundlinie")
 cpu_m, cpu_g, rss_m, rss_g = [], [], [], []
 for _ in range(ROUNDS):
-    for exe, cpu, rss in ((grund, cpu_g, rss_g), (morvelin, cpu_m, rss_m)):
+    for exe, cpu, rss in ((grundlinie, cpu_g, rss_g), (morvelin, cpu_m, rss_m)):
         c, r = run(exe)
         cpu.append(c * 1000)
         rss.append(r / 1024)
@@ -56,7 +56,7 @@ for _ in range(ROUNDS):
 print(f"start-up, median of {ROUNDS} alternating rounds (offscreen):")
 line("  CPU time", statistics.median(cpu_m), statistics.median(cpu_g), 1.25, " ms")
 line("  peak RSS", statistics.median(rss_m), statistics.median(rss_g), 1.10, " MiB")
-line("  instructions (millions)", instructions(morvelin) / 1e6, instructions(grund) / 1e6, 1.25)
+line("  instructions (millions)", instructions(morvelin) / 1e6, instructions(grundlinie) / 1e6, 1.25)
 
 
 def xvfb():
@@ -95,16 +95,16 @@ bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address
 bus_env = dict(x_env, DBUS_SESSION_BUS_ADDRESS=bus.stdout.readline().strip())
 try:
     for titel, umgebung in (("without a session bus", x_env), ("with a session bus", bus_env)):
-        werte = {morvelin: [], grund: []}
+        werte = {morvelin: [], grundlinie: []}
         for _ in range(X_ROUNDS):
-            for exe in (grund, morvelin):
+            for exe in (grundlinie, morvelin):
                 werte[exe].append(first_content(exe, umgebung))
         print(f"start-up on Xvfb (xcb), {titel}, median of {X_ROUNDS} alternating rounds:")
         for i, name, goal, unit in ((0, "  first content", 1.05, " ms"),
                                     (1, "  CPU time to it", 1.05, " ms"),
                                     (2, "  peak RSS", 1.10, " MiB")):
             line(name, statistics.median(w[i] for w in werte[morvelin]),
-                 statistics.median(w[i] for w in werte[grund]), goal, unit)
+                 statistics.median(w[i] for w in werte[grundlinie]), goal, unit)
 finally:
     bus.terminate()
     x_server.terminate()

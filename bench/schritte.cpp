@@ -40,10 +40,10 @@ double Quantil(std::vector<double> werte, double q)
 }
 
 void Ausgeben(const char* name, const std::vector<double>& programm,
-              const std::vector<double>& grund)
+              const std::vector<double>& grundlinie)
 {
     std::printf("%s %.1f %.1f %.1f %.1f\n", name, Quantil(programm, 0.5), Quantil(programm, 0.9),
-                Quantil(grund, 0.5), Quantil(grund, 0.9));
+                Quantil(grundlinie, 0.5), Quantil(grundlinie, 0.9));
 }
 
 // One correct answer, from the Return key to the next problem painted.
@@ -196,7 +196,7 @@ int main(int argc, char* argv[])
 
     // A 400 x 220 picture; every load reads the file anew.
     const QString pfad = QString::fromStdString(Bild_Belohnung(10).Pfad());
-    std::vector<double> laden, grund;
+    std::vector<double> laden, grundlinie;
     for (int runde = 0; runde < 40; ++runde) {
         for (int i = 0; i < 25; ++i) {
             const auto t0 = Uhr::now();
@@ -207,9 +207,9 @@ int main(int argc, char* argv[])
             const auto t0 = Uhr::now();
             QImageReader leser(pfad);
             const QImage bild = leser.read();
-            grund.push_back(Mikro(Uhr::now() - t0));
+            grundlinie.push_back(Mikro(Uhr::now() - t0));
         }
     }
-    Ausgeben("picture_load", laden, grund);
+    Ausgeben("picture_load", laden, grundlinie);
     return 0;
 }

@@ -50,7 +50,7 @@ void TAblauf::BtStartClick()
         Text_setzen(Element::Label2, "Große Aufgabe!");
         Text_setzen(Element::Label4, "Kleine Aufgabe!");
         Randomize();
-        Bildgroesse(300, 145);
+        Bildgroesse(Bildfeld_Aufgabe.breite, Bildfeld_Aufgabe.hoehe);
         for (Element e : {Element::Label1, Element::Label2, Element::Label4, Element::Lb3,
                           Element::Lb4, Element::Lb5, Element::Lb6, Element::Edit2})
             Visible(e, true);
@@ -59,7 +59,7 @@ void TAblauf::BtStartClick()
         Visible(Element::Edit1, true);
         SetFocus(Element::Edit1);
 
-        Modus = 1;
+        Modus = Kleine_Aufgabe;
         Aufgabe_erzeugen();
         Zahlen_Anzeigen();
 
@@ -103,8 +103,8 @@ void TAblauf::Eingabe_Zahl()
             Bild_richtige_anzeigen();
             return;
         }
-        Bildgroesse(300, 145);
-        Modus = Modus == 1 ? 2 : 1;
+        Bildgroesse(Bildfeld_Aufgabe.breite, Bildfeld_Aufgabe.hoehe);
+        Modus = Modus == Kleine_Aufgabe ? Grosse_Aufgabe : Kleine_Aufgabe;
         Aufgabe_erzeugen();
         Zahlen_Anzeigen();
         Schriftfarbe(Element::Edit1, clBlack);
@@ -129,7 +129,7 @@ void TAblauf::Bild_richtige_anzeigen()
 
     if (Anzahl_Richtige == 10 || Anzahl_Richtige == 20 || Anzahl_Richtige == 30 ||
         Anzahl_Richtige == 40) {
-        Bildgroesse(400, 220);
+        Bildgroesse(Bildfeld_gross.breite, Bildfeld_gross.hoehe);
         Bild_zeigen(bild);
         Visible(Element::Edit1, false);
         Text_setzen(Element::BtStart, "Weiter");
@@ -139,7 +139,7 @@ void TAblauf::Bild_richtige_anzeigen()
         for (Element e : {Element::Lb3, Element::Lb4, Element::Lb5, Element::Lb6})
             Visible(e, false);
     } else if (Anzahl_Richtige == 50) {
-        Bildgroesse(400, 220);
+        Bildgroesse(Bildfeld_gross.breite, Bildfeld_gross.hoehe);
         Bild_zeigen(bild);
         Text_setzen(Element::BtStart, "Start");
         Knopf_vorlesen("Start");
@@ -156,7 +156,7 @@ void TAblauf::Bild_richtige_anzeigen()
 void TAblauf::BtStopClick()
 {
     Ganz_ausfuehren([this] {
-        Bildgroesse(400, 220);
+        Bildgroesse(Bildfeld_gross.breite, Bildfeld_gross.hoehe);
         Bild_zeigen(Bild_Start());
         Text_setzen(Element::BtStart, "Start");
         Vorlesen(Element::BtStart, "", Zeile(Element::BtStart).beschreibung);

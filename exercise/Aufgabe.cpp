@@ -11,12 +11,12 @@ int32_t Anzahl_Richtige = 0;
 void Startwerte_setzen()
 {
     Anzahl_Richtige = 0;
-    Modus = 1;
+    Modus = Kleine_Aufgabe;
 }
 
 void Aufgabe_erzeugen()
 {
-    if (Modus == 1) {
+    if (Modus == Kleine_Aufgabe) {
         // One second draw makes the empty picture and the trivial subtrahends
         // rarer; whatever the second draw gives stands.
         Bildnummer = Random(11);
@@ -26,7 +26,7 @@ void Aufgabe_erzeugen()
         Subtrahend = Random(Minuend + 1);
         if (Subtrahend == 0 || Subtrahend == Minuend)
             Subtrahend = Random(Minuend + 1);
-    } else if (Modus == 2) {
+    } else if (Modus == Grosse_Aufgabe) {
         Minuend = Minuend + 10;
     }
 }

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-std::string Grund(int fehlernummer)
+std::string Ursache(int fehlernummer)
 {
     switch (fehlernummer) {
     case ENOENT:
@@ -46,5 +46,5 @@ std::string Grund(int fehlernummer)
 
 std::string Meldung_nicht_lesbar(const std::string& pfad, int fehlernummer)
 {
-    return "Datei " + pfad + " kann nicht geöffnet werden. " + Grund(fehlernummer);
+    return "Datei " + pfad + " kann nicht geöffnet werden. " + Ursache(fehlernummer);
 }

@@ -13,4 +13,4 @@ std::string Meldung_nicht_lesbar(const std::string& pfad, int fehlernummer);
 
 // The system's reason for an errno value, in libc's own German words for
 // the reasons an open or a read can give; any other as its number.
-std::string Grund(int fehlernummer);
+std::string Ursache(int fehlernummer);

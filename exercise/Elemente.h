@@ -118,3 +118,13 @@ constexpr const TElementzeile& Zeile(Element e)
 {
     return Elementtabelle[static_cast<size_t>(e)];
 }
+
+// The picture box: its designed size on the start, reward and end screens,
+// and a smaller one while a problem is shown, clear of the row of large
+// digits below it.
+struct TGroesse {
+    int breite, hoehe;
+};
+constexpr TGroesse Bildfeld_gross = {Zeile(Element::Image1).ort.breite,
+                                     Zeile(Element::Image1).ort.hoehe};
+constexpr TGroesse Bildfeld_Aufgabe = {300, 145};

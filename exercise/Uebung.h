@@ -15,17 +15,22 @@
 #include <string>
 
 // Exercise state; lives for the whole run of the program.
-extern int32_t Modus;           // 1 = small problem (a new pair), 2 = its big partner
+extern int32_t Modus;           // Kleine_Aufgabe or Grosse_Aufgabe; 0 before the window exists
 extern int32_t Bildnummer;      // picture number = the small problem's minuend, 0 to 10
 extern int32_t Minuend;         // 0 to 10, or 10 to 20 for a big partner
 extern int32_t Subtrahend;      // 0 to Bildnummer, shared by both members of a pair
 extern int32_t Eingabe;         // last answer read; -1 when it was not a number
 extern int32_t Anzahl_Richtige; // correct answers in this series, 0 to 50
 
+// Which member of a pair is current: the values of Modus.
+constexpr int32_t Kleine_Aufgabe = 1; // the small problem of a new pair
+constexpr int32_t Grosse_Aufgabe = 2; // its big partner
+
 // The values the main window sets when it is created.
 void Startwerte_setzen();
 
-// Makes the next problem: a new pair when Modus is 1, the big partner when it is 2.
+// Makes the next problem: a new pair for Kleine_Aufgabe, the big partner for
+// Grosse_Aufgabe.
 void Aufgabe_erzeugen();
 
 // Thrown by Bild_laden when a picture cannot be shown; what() is the message

@@ -25,7 +25,8 @@ xprop -id "$fenster" -f _NET_WM_ICON 32c ' = $0 x $1' _NET_WM_ICON
 kill $!
 X11
 chmod +x "$scratch/x11"
-x11=$(XDG_RUNTIME_DIR=$scratch xvfb-run -a "$scratch/x11" 2>/dev/null)
+x11=$(XDG_RUNTIME_DIR=$scratch xvfb-run -a "$scratch/x11" 2>"$scratch/x11.log") \
+  || { cat "$scratch/x11.log"; echo "X11: the program did not show its window"; exit 1; }
 echo "$x11" | grep -qF "WM_CLASS(STRING) = \"morvelin\", \"$klasse\"" \
   || { echo "X11: the class is not the entry's StartupWMClass ($klasse): $x11"; exit 1; }
 echo "$x11" | grep -q '_NET_WM_ICON(CARDINAL) = [1-9][0-9]* x [1-9][0-9]*' \
@@ -40,8 +41,11 @@ for _ in $(seq 100); do [ -S "$scratch/morvelin-test" ] && break; sleep 0.1; don
 [ -S "$scratch/morvelin-test" ] || { cat "$scratch/weston.log"; echo "weston did not start"; exit 1; }
 WAYLAND_DISPLAY=morvelin-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 ./morvelin 2>"$scratch/wayland.log" &
 programm=$!
-for _ in $(seq 100); do grep -q 'set_app_id' "$scratch/wayland.log" && break; sleep 0.1; done
-sleep 0.5
+# Up once its window has its app id and it waits for events in its loop.
+for _ in $(seq 100); do
+  grep -q 'set_app_id' "$scratch/wayland.log" && grep -q poll "/proc/$programm/wchan" 2>/dev/null && break
+  sleep 0.1
+done
 kill -0 "$programm" 2>/dev/null || { tail -n 20 "$scratch/wayland.log"; echo "Wayland: the program ended"; exit 1; }
 grep -qF "set_app_id(\"$id\")" "$scratch/wayland.log" \
   || { grep -m3 'set_app_id' "$scratch/wayland.log"; echo "Wayland: the app id is not $id"; exit 1; }

@@ -23,11 +23,12 @@ feld() { dpkg-deb --field "$deb" "$1"; }
 [ "$(feld Section)" = education ] || { echo "section: $(feld Section)"; exit 1; }
 # The desktop's needs beside the libraries, and nothing else. (Libraries come
 # from what the program links, the sanitizers' runtimes in their builds too.)
-for p in qt6-qpa-plugins qt6-translations-l10n fonts-sil-andika "fonts-liberation2 | fonts-dejavu-core"; do
-  feld Depends | tr ',' '\n' | sed 's/^ *//' | grep -qxF "$p" || { echo "Depends lacks $p"; exit 1; }
+bedarf=(qt6-qpa-plugins qt6-translations-l10n fonts-sil-andika "fonts-liberation2 | fonts-dejavu-core")
+abhaengig=$(feld Depends | tr ',' '\n' | sed 's/^ *//; s/ (.*//')
+for p in "${bedarf[@]}"; do
+  grep -qxF "$p" <<<"$abhaengig" || { echo "Depends lacks $p"; exit 1; }
 done
-andere=$(feld Depends | tr ',' '\n' | sed 's/^ *//; s/ (.*//' \
-  | grep -vxE 'qt6-qpa-plugins|qt6-translations-l10n|fonts-sil-andika|fonts-liberation2 \| fonts-dejavu-core|lib.*' || true)
+andere=$(grep -v '^lib' <<<"$abhaengig" | grep -vxF "${bedarf[@]/#/-e}" || true)
 [ -z "$andere" ] || { echo "Depends on what the program does not use: $andere"; exit 1; }
 [ "$(feld Recommends)" = qt6-wayland ] || { echo "Recommends: $(feld Recommends)"; exit 1; }
 
@@ -52,13 +53,16 @@ file "$root/libexec/morvelin/morvelin" | grep -q ', stripped' || { echo "the pro
 
 QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=openat -o "$scratch/spur" "$root/bin/morvelin" &
 pid=$!
-for _ in $(seq 50); do
-  grep -q 'bild_start_Morvelin.bmp' "$scratch/spur" 2>/dev/null && break
-  sleep 0.2
+# Started once it waits for events in its loop, after the start picture.
+programm=
+for _ in $(seq 100); do
+  programm=${programm:-$(pgrep -P "$pid" || true)}
+  [ -n "$programm" ] && grep -q poll "/proc/$programm/wchan" 2>/dev/null \
+    && grep -q 'bild_start_Morvelin.bmp' "$scratch/spur" && break
+  sleep 0.1
 done
-sleep 0.5
 # Ends the program itself; strace ends with it.
-pkill -P "$pid" || { echo "the program did not keep running"; exit 1; }
+[ -n "$programm" ] && kill "$programm" 2>/dev/null || { echo "the program did not keep running"; exit 1; }
 wait "$pid" 2>/dev/null || true
 grep -Eq '"\./bilder/bild_start_Morvelin\.bmp", O_RDONLY[^)]*\) = [0-9]+' "$scratch/spur" \
   || { echo "the start picture was not opened from the data folder"; exit 1; }

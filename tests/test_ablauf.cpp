@@ -101,11 +101,10 @@ class TestAblauf : public QObject
 private slots:
     void init() { Startwerte_setzen(); }
 
-    void Start_zeigt_kleine_Aufgabe();
+    void Aufgabe_gezeigt_data();
+    void Aufgabe_gezeigt();
     void Falsche_Antwort_data();
     void Falsche_Antwort();
-    void Richtige_Antwort_bringt_Partner_dann_neues_Paar();
-    void Zehnerblock_bei_Minuend_10();
     void Ganze_Reihe();
     void Stop_data();
     void Stop();
@@ -114,18 +113,63 @@ private slots:
     void Belohnungsbild_fehlt();
 };
 
-void TestAblauf::Start_zeigt_kleine_Aufgabe()
+void TestAblauf::Aufgabe_gezeigt_data()
 {
-    TSkript skript({7, 3});
+    QTest::addColumn<QList<int>>("ziehungen");
+    QTest::addColumn<QStringList>("antworten"); // all right, after Start
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<QString>("lb3");
+    QTest::addColumn<QString>("lb5");
+    QTest::addColumn<QString>("bild");
+    QTest::addColumn<bool>("zehnerblock");
+
+    QTest::newRow("Start: 7 - 3") << QList<int>{7, 3} << QStringList{} << 1 << "7"
+                                  << "3"
+                                  << "./bilder/07_re.bmp" << false;
+    QTest::newRow("right: its partner 17 - 3") << QList<int>{7, 3} << QStringList{"4"} << 2 << "17"
+                                               << "3"
+                                               << "./bilder/07_re.bmp" << true;
+    QTest::newRow("right again: a new pair 8 - 5")
+        << QList<int>{7, 3, 8, 5} << QStringList{"4", "14"} << 1 << "8"
+        << "5"
+        << "./bilder/08_re.bmp" << false;
+    QTest::newRow("Start: 10 - 4, the block already")
+        << QList<int>{10, 4} << QStringList{} << 1 << "10"
+        << "4"
+        << "./bilder/10_re.bmp" << true;
+    QTest::newRow("right: its partner 20 - 4") << QList<int>{10, 4} << QStringList{"6"} << 2 << "20"
+                                               << "4"
+                                               << "./bilder/10_re.bmp" << true;
+}
+
+void TestAblauf::Aufgabe_gezeigt()
+{
+    QFETCH(QList<int>, ziehungen);
+    QFETCH(QStringList, antworten);
+    QFETCH(int, modus);
+    QFETCH(QString, lb3);
+    QFETCH(QString, lb5);
+    QFETCH(QString, bild);
+    QFETCH(bool, zehnerblock);
+
+    TSkript skript({ziehungen.begin(), ziehungen.end()});
     TAttrappe f;
     f.BtStartClick();
+    for (const QString& antwort : antworten) {
+        f.Schriftfarbe(Element::Edit1, clRed); // the next problem sets it back to black
+        Antworten(f, antwort.toStdString());
+        QCOMPARE(Eingabe, antwort.toInt());
+        QCOMPARE(f.Farbe, clBlack);
+    }
+
     PRUEFEN(Aufgabe_pruefen(f));
-    QCOMPARE(Modus, 1);
-    QCOMPARE(f.Bild, "./bilder/07_re.bmp");
-    QCOMPARE(f.Text(Element::Lb3), "7");
-    QCOMPARE(f.Text(Element::Lb5), "3");
-    QCOMPARE(f.Text(Element::Edit2), "0");
-    QVERIFY(!f.Sichtbar.count(Element::Panel1));
+    QCOMPARE(Modus, modus);
+    QCOMPARE(f.Text(Element::Lb3), lb3.toStdString());
+    QCOMPARE(f.Text(Element::Lb5), lb5.toStdString());
+    QCOMPARE(f.Bild, bild.toStdString());
+    QCOMPARE(f.Sichtbar.count(Element::Panel1) == 1, zehnerblock);
+    QCOMPARE(f.Text(Element::Edit2), Zahl(int(antworten.size())));
+    QCOMPARE(skript.Zuviel, 0);
 }
 
 void TestAblauf::Falsche_Antwort_data()
@@ -165,49 +209,6 @@ void TestAblauf::Falsche_Antwort()
     // The same problem is answered again, over the selected "??".
     Antworten(f, "4");
     QCOMPARE(Anzahl_Richtige, 1);
-}
-
-void TestAblauf::Richtige_Antwort_bringt_Partner_dann_neues_Paar()
-{
-    TSkript skript({7, 3, 8, 5});
-    TAttrappe f;
-    f.BtStartClick();
-
-    Antworten(f, "4");
-    PRUEFEN(Aufgabe_pruefen(f));
-    QCOMPARE(Eingabe, 4);
-    QCOMPARE(Modus, 2);
-    QCOMPARE(f.Text(Element::Lb3), "17");
-    QCOMPARE(f.Text(Element::Lb5), "3");
-    QCOMPARE(f.Bild, "./bilder/07_re.bmp");
-    QVERIFY(f.Sichtbar.count(Element::Panel1));
-    QCOMPARE(f.Text(Element::Edit2), "1");
-    QCOMPARE(f.Farbe, clBlack);
-
-    Antworten(f, "14");
-    PRUEFEN(Aufgabe_pruefen(f));
-    QCOMPARE(Modus, 1);
-    QCOMPARE(f.Text(Element::Lb3), "8");
-    QCOMPARE(f.Text(Element::Lb5), "5");
-    QCOMPARE(f.Bild, "./bilder/08_re.bmp");
-    QVERIFY(!f.Sichtbar.count(Element::Panel1));
-    QCOMPARE(f.Text(Element::Edit2), "2");
-    QCOMPARE(skript.Zuviel, 0);
-}
-
-void TestAblauf::Zehnerblock_bei_Minuend_10()
-{
-    TSkript skript({10, 4});
-    TAttrappe f;
-    f.BtStartClick();
-    PRUEFEN(Aufgabe_pruefen(f));
-    QCOMPARE(f.Bild, "./bilder/10_re.bmp");
-    QVERIFY(f.Sichtbar.count(Element::Panel1));
-
-    Antworten(f, "6");
-    PRUEFEN(Aufgabe_pruefen(f));
-    QCOMPARE(f.Text(Element::Lb3), "20");
-    QVERIFY(f.Sichtbar.count(Element::Panel1));
 }
 
 void TestAblauf::Ganze_Reihe()
@@ -279,16 +280,23 @@ void TestAblauf::Stop_data()
 {
     QTest::addColumn<int>("richtige");
     QTest::addColumn<bool>("startbild_kaputt");
+    QTest::addColumn<QString>("bild");         // what the start screen shows
+    QTest::addColumn<QString>("bild_gelesen"); // what a screen reader hears of it
 
-    QTest::newRow("from a problem") << 3 << false;
-    QTest::newRow("from a reward screen") << 10 << false;
-    QTest::newRow("from a problem, start picture broken") << 3 << true;
+    QTest::newRow("from a problem") << 3 << false << "./bilder/bild_start_Morvelin.bmp"
+                                    << "Morvelin";
+    QTest::newRow("from a reward screen") << 10 << false << "./bilder/bild_start_Morvelin.bmp"
+                                          << "Morvelin";
+    QTest::newRow("from a problem, start picture broken") << 3 << true << ""
+                                                          << "kein Bild";
 }
 
 void TestAblauf::Stop()
 {
     QFETCH(int, richtige);
     QFETCH(bool, startbild_kaputt);
+    QFETCH(QString, bild);
+    QFETCH(QString, bild_gelesen);
 
     TAttrappe f;
     f.BtStartClick();
@@ -297,16 +305,16 @@ void TestAblauf::Stop()
     if (startbild_kaputt)
         f.Kaputt.insert(Bild_Start().Pfad());
 
-    if (startbild_kaputt) {
-        QVERIFY_THROWS_EXCEPTION(EBildFehler, f.BtStopClick());
-        PRUEFEN(Startbild_pruefen(f, ""));
-        QCOMPARE(f.Vorgelesen.at(Element::Image1).first, "kein Bild");
-    } else {
+    bool fehler = false;
+    try {
         f.BtStopClick();
-        PRUEFEN(Startbild_pruefen(f, "./bilder/bild_start_Morvelin.bmp"));
-        QCOMPARE(f.Vorgelesen.at(Element::BtStart).first, ""); // its own caption
-        QCOMPARE(f.Vorgelesen.at(Element::Image1).first, "Morvelin");
+    } catch (const EBildFehler&) {
+        fehler = true;
     }
+    QCOMPARE(fehler, startbild_kaputt);
+    PRUEFEN(Startbild_pruefen(f, bild.toStdString()));
+    QCOMPARE(f.Vorgelesen.at(Element::Image1).first, bild_gelesen.toStdString());
+    QCOMPARE(f.Vorgelesen.at(Element::BtStart).first, ""); // its own caption
 
     f.BtStartClick();
     PRUEFEN(Aufgabe_pruefen(f));
@@ -353,15 +361,19 @@ void TestAblauf::Belohnungsbild_fehlt_data()
 {
     QTest::addColumn<int>("vorher");
     QTest::addColumn<QString>("bild");
+    QTest::addColumn<bool>("reihe_fertig"); // the start screen, else the reward screen
+    QTest::addColumn<int>("danach");        // the count the next problem starts from
 
-    QTest::newRow("reward after 10") << 9 << "./bilder/bilder_richtige_05.bmp";
-    QTest::newRow("series end after 50") << 49 << "./bilder/bilder_richtige_25.bmp";
+    QTest::newRow("reward after 10") << 9 << "./bilder/bilder_richtige_05.bmp" << false << 10;
+    QTest::newRow("series end after 50") << 49 << "./bilder/bilder_richtige_25.bmp" << true << 0;
 }
 
 void TestAblauf::Belohnungsbild_fehlt()
 {
     QFETCH(int, vorher);
     QFETCH(QString, bild);
+    QFETCH(bool, reihe_fertig);
+    QFETCH(int, danach);
 
     TAttrappe f;
     Richtig_bis(f, vorher);
@@ -369,15 +381,14 @@ void TestAblauf::Belohnungsbild_fehlt()
     f.Tippen(Zahl(Minuend - Subtrahend));
     QVERIFY_THROWS_EXCEPTION(EBildFehler, f.Eingabe_Zahl());
 
-    if (vorher == 49) {
+    if (reihe_fertig)
         PRUEFEN(Startbild_pruefen(f, ""));
-    } else {
-        PRUEFEN(Belohnung_pruefen(f, 10, ""));
-    }
+    else
+        PRUEFEN(Belohnung_pruefen(f, vorher + 1, ""));
     f.Kaputt.clear();
     f.BtStartClick();
     PRUEFEN(Aufgabe_pruefen(f));
-    QCOMPARE(Anzahl_Richtige, vorher == 49 ? 0 : 10);
+    QCOMPARE(Anzahl_Richtige, danach);
 }
 
 QTEST_APPLESS_MAIN(TestAblauf)

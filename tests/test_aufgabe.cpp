@@ -112,7 +112,10 @@ void TestAufgabe::Randomize_streut()
         return f;
     };
     const auto erste = folge();
-    QTest::qWait(2);
+    // The second seeding comes once the clock has moved on.
+    const auto gesaet = std::chrono::high_resolution_clock::now();
+    while (std::chrono::high_resolution_clock::now() == gesaet) {
+    }
     QVERIFY(folge() != erste);
 }
 

@@ -1,5 +1,5 @@
 #include "Bilder.h"
-#include "Bildfarben.h"
+#include "Bildvorgaben.h"
 #include "Bitmap.h"
 
 #include <QDir>
@@ -92,7 +92,8 @@ void TestBilder::Bild()
     if (bild.art == Bildart::Aufgabe) {
         // As large as the red ten-block, so the two read as a pair of tens,
         // and inside the picture box of a problem.
-        static_assert(Feld_Breite <= 300 && Feld_Hoehe <= 145);
+        static_assert(Feld_Breite <= Bildfeld_Aufgabe.breite &&
+                      Feld_Hoehe <= Bildfeld_Aufgabe.hoehe);
         QCOMPARE(gelesen.size(), QSize(Feld_Breite, Feld_Hoehe));
         QCOMPARE(Plaettchen_zaehlen(gelesen), bild.zahl);
     } else {

@@ -10,7 +10,9 @@
 
 #include <cstring>
 #include <functional>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace
@@ -26,6 +28,30 @@ QString Meldung_beim_Laden(const QString& pfad)
     }
     return {};
 }
+
+// Root reads every file whatever its permissions: while it lives, this
+// thread gives up the two capabilities that allow that, as a learner's
+// account has neither.
+class TOhne_Leserecht_von_root
+{
+public:
+    TOhne_Leserecht_von_root()
+    {
+        if (syscall(SYS_capget, &Kopf, Vorher) != 0)
+            qFatal("capget: %s", std::strerror(errno));
+        __user_cap_data_struct ohne[2] = {Vorher[0], Vorher[1]};
+        ohne[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        if (syscall(SYS_capset, &Kopf, ohne) != 0)
+            qFatal("capset: %s", std::strerror(errno));
+    }
+    ~TOhne_Leserecht_von_root() { syscall(SYS_capset, &Kopf, Vorher); }
+    TOhne_Leserecht_von_root(const TOhne_Leserecht_von_root&) = delete;
+    TOhne_Leserecht_von_root& operator=(const TOhne_Leserecht_von_root&) = delete;
+
+private:
+    __user_cap_header_struct Kopf{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct Vorher[2]{};
+};
 
 QByteArray Lesen(const QString& pfad)
 {
@@ -230,7 +256,7 @@ void TestBitmap::Nicht_lesbar_data()
 {
     QTest::addColumn<QString>("pfad"); // relative to the working directory
     QTest::addColumn<Anlegen>("anlegen");
-    QTest::addColumn<QString>("grund"); // German whatever the locale (the tests run in C.UTF-8)
+    QTest::addColumn<QString>("ursache"); // German whatever the locale (the tests run in C.UTF-8)
 
     const auto nichts = [](const QString&) { return true; };
     QTest::newRow("missing") << "./bilder/07_re.bmp" << Anlegen(nichts)
@@ -256,9 +282,7 @@ void TestBitmap::Nicht_lesbar()
 {
     QFETCH(QString, pfad);
     QFETCH(Anlegen, anlegen);
-    QFETCH(QString, grund);
-    if (grund == QLatin1String("Keine Berechtigung") && geteuid() == 0)
-        QSKIP("root reads every file");
+    QFETCH(QString, ursache);
 
     QTemporaryDir ordner;
     const TArbeitsordner hier(ordner.path());
@@ -266,8 +290,9 @@ void TestBitmap::Nicht_lesbar()
     QVERIFY(anlegen(pfad));
 
     const QString voll = QDir(ordner.path()).filePath(pfad.mid(2));
+    const TOhne_Leserecht_von_root wie_ein_kind;
     QCOMPARE(Meldung_beim_Laden(pfad),
-             QStringLiteral("Datei %1 kann nicht geöffnet werden. %2").arg(voll, grund));
+             QStringLiteral("Datei %1 kann nicht geöffnet werden. %2").arg(voll, ursache));
 }
 
 QTEST_APPLESS_MAIN(TestBitmap)

@@ -16,8 +16,20 @@ trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$scratch"' EXIT
 export XDG_RUNTIME_DIR=$scratch
 chmod 700 "$scratch"
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
+# The registry goes on the AT-SPI bus, once the launcher has made it.
+a11y=
+for _ in $(seq 100); do
+  a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+           org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') && [ -n "$a11y" ] && break
+  sleep 0.1
+done
+[ -n "$a11y" ] || { echo "the AT-SPI bus did not start"; exit 1; }
 /usr/libexec/at-spi2-registryd &
-sleep 1
+for _ in $(seq 100); do
+  dbus-send --bus="$a11y" --print-reply --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.GetNameOwner string:org.a11y.atspi.Registry >/dev/null 2>&1 && break
+  sleep 0.1
+done
 
 cd "$build"
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./morvelin &

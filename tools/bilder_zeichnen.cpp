@@ -4,11 +4,11 @@
 //
 // Problem pictures show their number as a ten-frame: two rows of five fields,
 // filled row by row with blue counters. A frame is exactly as large as the red
-// ten-block beside it (270 x 105) and sits level with it, so the block reads as
+// ten-block beside it and sits level with it, so the block reads as
 // one more full frame: the picture of 7 with the block is 17.
 
 #include "Bilder.h"
-#include "Bildfarben.h"
+#include "Bildvorgaben.h"
 #include "Symbol.h"
 
 #include <QDir>
@@ -36,16 +36,16 @@ QFont Andika(int pixel, bool fett = true)
     return schrift;
 }
 
-QImage Leinwand(int breite, int hoehe, const QColor& grund)
+QImage Leinwand(int breite, int hoehe, const QColor& hintergrund)
 {
     QImage bild(breite, hoehe, QImage::Format_RGB32);
-    bild.fill(grund);
+    bild.fill(hintergrund);
     return bild;
 }
 
 QImage Zehnerfeld(int anzahl)
 {
-    QImage bild = Leinwand(Feld_Breite, Feld_Hoehe, Feld_Grund);
+    QImage bild = Leinwand(Feld_Breite, Feld_Hoehe, Feld_Hintergrund);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -118,7 +118,7 @@ void Text_mittig(QPainter& p, const QRectF& ort, const QString& text, const QFon
 
 QImage Startbild()
 {
-    QImage bild = Leinwand(Gross_Breite, Gross_Hoehe, QColor(0xd8, 0xee, 0xff));
+    QImage bild = Leinwand(Gross_Breite, Gross_Hoehe, Himmel);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -126,12 +126,12 @@ QImage Startbild()
     Sonne(p, QPointF(335, 58), 30);
     const TBild start = Bild_Start();
     Text_mittig(p, QRectF(10, 20, 290, 80), QString::fromStdString(start.Name()), Andika(54),
-                QColor(0x1b, 0x3f, 0x8c));
+                Titelblau);
     Text_mittig(p, QRectF(10, 95, 290, 40), QString::fromStdString(start.Beschreibung()),
-                Andika(26, false), QColor(0x1b, 0x3f, 0x8c));
+                Andika(26, false), Titelblau);
     // A red ten and a few counters: the program's two helpers.
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::red);
+    p.setBrush(Zehner);
     p.drawRect(QRectF(60, 150, 90, 35));
     p.setPen(QPen(Plaettchen_Rand, 2));
     p.setBrush(Plaettchen);
@@ -142,7 +142,7 @@ QImage Startbild()
 
 // Background and star colour of the reward after 10, 20, 30, 40 and 50.
 struct TBelohnungsfarben {
-    QColor grund;
+    QColor hintergrund;
     QColor stern;
 };
 const TBelohnungsfarben Belohnungsfarben[] = {
@@ -156,7 +156,7 @@ const TBelohnungsfarben Belohnungsfarben[] = {
 QImage Belohnungsbild(const TBild& belohnung)
 {
     const TBelohnungsfarben& b = Belohnungsfarben[belohnung.zahl / 10 - 1];
-    QImage bild = Leinwand(Gross_Breite, Gross_Hoehe, b.grund);
+    QImage bild = Leinwand(Gross_Breite, Gross_Hoehe, b.hintergrund);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -185,7 +185,7 @@ bool Symbol_schreiben(const QDir& ordner, const QString& name, const QList<int>&
 {
     QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" "
                                  "height=\"64\" viewBox=\"0 0 64 64\">\n");
-    for (const TForm& f : Symbolformen()) {
+    for (const TFigur& f : Symbolfiguren()) {
         const QString stil = QStringLiteral("fill=\"%1\" stroke=\"%2\" stroke-width=\"2\"")
                                  .arg(Svg_Farbe(f.fuellung), Svg_Farbe(f.rand));
         if (f.kreis)

@@ -10,7 +10,7 @@
 #include <vector>
 
 // One shape of the icon, on a 64 x 64 grid.
-struct TForm {
+struct TFigur {
     bool kreis;
     QRectF ort;
     double rundung;
@@ -18,7 +18,7 @@ struct TForm {
     QColor rand;
 };
 
-std::vector<TForm> Symbolformen();
+std::vector<TFigur> Symbolfiguren();
 
 // The icon as a square picture of that many pixels.
 QImage Symbol_malen(int groesse);
