@@ -2,9 +2,10 @@
 """Runs every benchmark and prints each figure as a ratio to its baseline.
 
 Usage: bench/run.py [build-dir]   (default: build; run cmake --build build --target benchmarks first)
-Start-up: CPU time and peak RSS, median of alternating rounds, and instructions
-under callgrind, offscreen; then first content, CPU time and peak RSS up to
-it on a real X server (Xvfb, the xcb plugin), with and without a session bus. Answer step and picture load: medians from bench/schritte,
+Start-up: CPU time and peak RSS, median of rounds that alternate which goes
+first, and instructions under callgrind, offscreen; then the same up to the
+first content on a real X server (Xvfb, the xcb plugin), with and without a
+session bus, with the time to the first content itself. Answer step and picture load: medians from bench/schritte,
 which alternates program and baseline in one process.
 """
 import os
@@ -31,10 +32,12 @@ def run(exe):
     return usage.ru_utime + usage.ru_stime, usage.ru_maxrss
 
 
-def instructions(exe):
+def instructions(exe, umgebung=env):
+    """Instructions of the process itself under callgrind (the last count it
+    prints: a child forked before exec reports its own first)."""
     out = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", exe],
-                         cwd=build, env=env, capture_output=True, text=True, check=True).stderr
-    return int(re.search(r"Collected : (\d+)", out).group(1))
+                         cwd=build, env=umgebung, capture_output=True, text=True, check=True).stderr
+    return int(re.findall(r"==(\d+)== Collected : (\d+)", out)[-1][1])
 
 
 def line(name, program, baseline, goal, unit=""):
@@ -47,13 +50,16 @@ def line(name, program, baseline, goal, unit=""):
 morvelin = os.path.join(build, "bench", "start_morvelin")
 grundlinie = os.path.join(build, "bench", "start_grundlinie")
 cpu_m, cpu_g, rss_m, rss_g = [], [], [], []
-for _ in range(ROUNDS):
-    for exe, cpu, rss in ((grundlinie, cpu_g, rss_g), (morvelin, cpu_m, rss_m)):
+# Each round the other goes first, so that neither always starts on the heels
+# of the other's exit.
+for runde in range(ROUNDS):
+    paar = ((grundlinie, cpu_g, rss_g), (morvelin, cpu_m, rss_m))
+    for exe, cpu, rss in paar[::-1] if runde % 2 else paar:
         c, r = run(exe)
         cpu.append(c * 1000)
         rss.append(r / 1024)
 
-print(f"start-up, median of {ROUNDS} alternating rounds (offscreen):")
+print(f"start-up, median of {ROUNDS} rounds, each starting with the other (offscreen):")
 line("  CPU time", statistics.median(cpu_m), statistics.median(cpu_g), 1.25, " ms")
 line("  peak RSS", statistics.median(rss_m), statistics.median(rss_g), 1.10, " MiB")
 line("  instructions (millions)", instructions(morvelin) / 1e6, instructions(grundlinie) / 1e6, 1.25)
@@ -96,15 +102,17 @@ bus_env = dict(x_env, DBUS_SESSION_BUS_ADDRESS=bus.stdout.readline().strip())
 try:
     for titel, umgebung in (("without a session bus", x_env), ("with a session bus", bus_env)):
         werte = {morvelin: [], grundlinie: []}
-        for _ in range(X_ROUNDS):
-            for exe in (grundlinie, morvelin):
+        for runde in range(X_ROUNDS):
+            for exe in (morvelin, grundlinie) if runde % 2 else (grundlinie, morvelin):
                 werte[exe].append(first_content(exe, umgebung))
-        print(f"start-up on Xvfb (xcb), {titel}, median of {X_ROUNDS} alternating rounds:")
+        print(f"start-up on Xvfb (xcb), {titel}, median of {X_ROUNDS} rounds, each starting with the other:")
         for i, name, goal, unit in ((0, "  first content", 1.05, " ms"),
                                     (1, "  CPU time to it", 1.05, " ms"),
                                     (2, "  peak RSS", 1.10, " MiB")):
             line(name, statistics.median(w[i] for w in werte[morvelin]),
                  statistics.median(w[i] for w in werte[grundlinie]), goal, unit)
+        line("  instructions (millions)", instructions(morvelin, umgebung) / 1e6,
+             instructions(grundlinie, umgebung) / 1e6, 1.05)
 finally:
     bus.terminate()
     x_server.terminate()
