@@ -23,5 +23,5 @@ const QColor Zehner = QColor::fromRgb(clRed);
 const QColor Zehner_Rand(0xb0, 0x00, 0x00);
 // The sky of the start picture and the icon's background, and the blue of
 // the program's name and the icon's edge.
-const QColor Himmel(0xd8, 0xee, 0xff);
-const QColor Titelblau(0x1b, 0x3f, 0x8c);
+const QColor Himmel(QLatin1String("#" MORVELIN_HIMMEL));
+const QColor Titelblau(QLatin1String("#" MORVELIN_TITELBLAU));

@@ -179,8 +179,8 @@ std::string Seite()
          "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; "
          "script-src 'self' 'wasm-unsafe-eval'; img-src 'self' blob:; object-src 'none'; "
          "base-uri 'none'; form-action 'none'\">\n"
-         "<meta name=\"description\" content=\"Subtrahieren bis 20 mit Nachbaraufgaben üben\">\n"
-         "<meta name=\"theme-color\" content=\"#1b3f8c\">\n"
+         "<meta name=\"description\" content=\"" MORVELIN_KURZ "\">\n"
+         "<meta name=\"theme-color\" content=\"#" MORVELIN_TITELBLAU "\">\n"
          "<title>Form1</title>\n"
          "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
          "<link rel=\"icon\" href=\"symbol.svg\" type=\"image/svg+xml\">\n"
@@ -240,6 +240,8 @@ std::string Stilblatt()
                "; width: " + Px(o.breite) + "; height: " + Px(o.hoehe) + "; }\n";
     };
     std::string css = "/* Made from the element table by seite_bauen. */\n";
+    // The program's blue, for the focus rings and the title bars.
+    css += ":root { --titelblau: #" MORVELIN_TITELBLAU "; }\n";
     // The window's font, for the panel and the windows over it alike.
     css += "body { font: 11px " + Schriftfamilie(nullptr) + "; }\n";
     css += "#Form1 { width: " + Px(Innenbreite(Form1_Fenster)) +
