@@ -50,7 +50,7 @@ void Ausgeben(const char* name, const std::vector<double>& programm,
 // A step that ends a block of ten is not counted: it shows a reward instead.
 void Programmschritt(TForm1& form, std::vector<double>& zeiten)
 {
-    auto* edit1 = qobject_cast<QLineEdit*>(form.Widget(Element::Edit1));
+    QLineEdit* edit1 = form.Widget<Element::Edit1>();
     if (!edit1->isVisible())
         QTest::mouseClick(form.Widget(Element::BtStart), Qt::LeftButton);
     edit1->setText(QString::number(Minuend - Subtrahend));

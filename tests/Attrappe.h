@@ -81,8 +81,8 @@ public:
     std::string Bild;
     std::set<std::string> Kaputt; // pictures that fail to load
     int Ladungen = 0;
-    int Breite = Zeile(Element::Image1).ort.breite; // as built
-    int Hoehe = Zeile(Element::Image1).ort.hoehe;
+    int Breite = Bildfeld_gross.breite; // as built
+    int Hoehe = Bildfeld_gross.hoehe;
     Element Fokus = Element::BtStart;
     bool Markiert = false;
     uint32_t Farbe = 0xffffff;

@@ -3,7 +3,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <type_traits>
 
 QColor Farbe(uint32_t rgb)
 {
@@ -27,7 +26,6 @@ QWidget* Element_bauen(const TElementzeile& z, QWidget* fenster)
     case Art::Block: {
         // A panel's caption in its own colour on the same background cannot be seen.
         auto* label = new Widgetklasse<Art::Beschriftung>(text, fenster);
-        static_assert(std::is_same_v<Widgetklasse<Art::Beschriftung>, Widgetklasse<Art::Block>>);
         label->setAlignment(Qt::AlignCenter);
         label->setAutoFillBackground(z.hintergrund != clNone);
         w = label;
@@ -46,7 +44,6 @@ QWidget* Element_bauen(const TElementzeile& z, QWidget* fenster)
     case Art::Eingabe:
     case Art::Anzeige: {
         auto* edit = new Widgetklasse<Art::Eingabe>(text, fenster);
-        static_assert(std::is_same_v<Widgetklasse<Art::Eingabe>, Widgetklasse<Art::Anzeige>>);
         edit->setReadOnly(z.art == Art::Anzeige);
         // On-screen keyboards offer digits first; the box still takes any character.
         if (z.art == Art::Eingabe)

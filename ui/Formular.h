@@ -11,34 +11,17 @@
 #include <QPushButton>
 #include <QWidget>
 
-// The widget class each kind of element is built as. The window takes an
-// element's widget as the class of its row's kind, so a row whose kind
-// changes fails to compile where the old class is needed.
-template <Art> struct TWidgetklasse;
-template <> struct TWidgetklasse<Art::Bild> {
-    using Typ = QLabel;
-};
-template <> struct TWidgetklasse<Art::Beschriftung> {
-    using Typ = QLabel;
-};
-template <> struct TWidgetklasse<Art::Block> {
-    using Typ = QLabel;
-};
-template <> struct TWidgetklasse<Art::Eingabe> {
-    using Typ = QLineEdit;
-};
-template <> struct TWidgetklasse<Art::Anzeige> {
-    using Typ = QLineEdit;
-};
-template <> struct TWidgetklasse<Art::Knopf> {
-    using Typ = QPushButton;
-};
-// A button drawn as a line of text: the same pixels as a label, underlined
-// while it has the focus.
-template <> struct TWidgetklasse<Art::Verweis> {
-    using Typ = QPushButton;
-};
-template <Art A> using Widgetklasse = typename TWidgetklasse<A>::Typ;
+#include <type_traits>
+
+// The widget class each kind of element is built as: edit boxes, buttons
+// (the credits line is a button drawn as a line of text, the same pixels as
+// a label), and labels for the rest. The window takes an element's widget as
+// the class of its row's kind, so a row whose kind changes fails to compile
+// where the old class is needed.
+template <Art A>
+using Widgetklasse = std::conditional_t<
+    A == Art::Eingabe || A == Art::Anzeige, QLineEdit,
+    std::conditional_t<A == Art::Knopf || A == Art::Verweis, QPushButton, QLabel>>;
 
 // A font by family and character height in pixels.
 inline QFont Schrift(const char* familie, int pixel, bool fett = false)
