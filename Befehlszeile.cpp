@@ -1,5 +1,7 @@
 #include "Befehlszeile.h"
 
+#include "Projekt.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -10,8 +12,7 @@
 namespace
 {
 
-const char* const Hilfe = "Aufruf: morvelin [Option]\n"
-                          "Übt das Subtrahieren bis 20 mit Nachbaraufgaben.\n"
+const char* const Hilfe = "Aufruf: morvelin [Option]\n" MORVELIN_KURZ ".\n"
                           "\n"
                           "Optionen:\n"
                           "  -h, --help     zeigt diese Hilfe und endet\n"

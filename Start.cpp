@@ -1,5 +1,6 @@
 #include "Start.h"
 
+#include "Projekt.h"
 #include "Schriften.h"
 #include "Symbol.h"
 #include "Zugang.h"

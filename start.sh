@@ -14,7 +14,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   echo "Morvelin braucht eine grafische Oberfläche: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt." >&2
   exit 1
 fi
-scripts/setup
+scripts/setup bauen
 cmake --preset default >/dev/null
 # Only the program and its pictures; ./test.sh builds the rest.
 cmake --build --preset default --target morvelin

@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 preset=${1:-default}
 
-scripts/setup
-cmake --preset "$preset"
+scripts/setup pruefen
+# The browser edition too: its tests are part of the suite.
+cmake --preset "$preset" -DMORVELIN_WEB=ON
 cmake --build --preset "$preset"
 ctest --preset "$preset"

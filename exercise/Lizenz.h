@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Elemente.h"
+#include "Projekt.h"
 
 // clang-format off
 constexpr const char* Lizenztext[] = {
@@ -11,8 +12,8 @@ constexpr const char* Lizenztext[] = {
     "Morvelin ist geistiges Eigentum seiner Entwickler,",
     "des Morvelin-Projekts.",
     "",
-    "Morvelin darf zu Hause und in der Schule kostenlos zum Lernen genutzt werden.",
-    "Das Programm wird ohne jede Gewährleistung zur Verfügung gestellt.",
+    "Morvelin ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder jeder späteren Version, weitergeben und verändern.",
+    "Es wird OHNE JEDE GEWÄHRLEISTUNG zur Verfügung gestellt. Der Text der Lizenz liegt dem Programm bei und steht unter https://www.gnu.org/licenses/gpl-3.0.html.",
     "",
     "Dieses Programm ist entstanden, um als Hilfe zum Rechnenlernen zu dienen. ",
     "Es übt das Subtrahieren bis 20 mit Nachbaraufgaben: erst die kleine, dann die große Aufgabe.",
@@ -21,8 +22,8 @@ constexpr const char* Lizenztext[] = {
     "",
     "",
     "Ein Programm des Morvelin-Projekts",
-    "https://morvelin.example",
-    "info@morvelin.example",
+    MORVELIN_HEIMAT,
+    MORVELIN_KONTAKT,
 };
 // clang-format on
 

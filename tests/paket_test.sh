@@ -1,69 +1,100 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder given, as a plain cpack
-# does, and checks it as the distribution would: lintian with no error or
-# warning, every file under /usr whatever prefix the build has, the
-# dependencies a desktop needs. Then unpacks it into a scratch root and starts
-# the installed launcher offscreen: it must run in the data folder and load
-# its start picture from there.
+# The source and binary packages as scripts/paket builds them, checked as
+# Debian checks them: lintian on the .changes (source and binaries, pedantic)
+# with no error or warning; blhc on the build log; hardening-check on the
+# program; a second build in another folder, time zone, locale and umask,
+# without the tests, gives the same bytes (scripts/reproduzierbar varies more). Then the package's contents: its
+# section, dependencies and files, and the unpacked launcher starts offscreen
+# and loads its start picture from its data folder.
+# Usage: tests/paket_test.sh <scratch folder>
 set -euo pipefail
-build=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+quelle=$(cd "$(dirname "$0")/.." && pwd)
+a=$1/paket-a
+b=$1/paket-b
+rm -rf "$a" "$b"
 
-(cd "$build" && cpack -G DEB -B "$scratch/paket" >/dev/null)
-deb=$(ls "$scratch"/paket/morvelin_*.deb)
+"$quelle/scripts/paket" "$a" -us -uc -J >/dev/null
+(export TZ=Pacific/Kiritimati LC_ALL=C DEB_BUILD_OPTIONS=nocheck; umask 077
+ "$quelle/scripts/paket" "$b" -us -uc -b -J >/dev/null)
+deb=$(ls "$a"/morvelin_*.deb)
+if ! cmp -s "$deb" "$b/$(basename "$deb")"; then
+  diffoscope --text - "$deb" "$b/$(basename "$deb")" | head -n 60 || true
+  echo "two builds of the same source differ"; exit 1
+fi
+echo "two builds give the same bytes: $(sha256sum "$deb" | cut -c1-16)"
 
-if ! befund=$(lintian --fail-on error,warning --no-tag-display-limit "$deb" 2>&1); then
-  echo "$befund"
-  echo "lintian reports errors or warnings"
-  exit 1
+befund=$(lintian --pedantic --display-info --display-experimental --fail-on error,warning \
+  --tag-display-limit 0 "$a"/morvelin_*.changes 2>&1) || { echo "$befund"; echo "lintian reports errors or warnings"; exit 1; }
+echo "lintian: ${befund:-nothing to say}"
+
+blhc --bindnow "$a/bau.log" || { echo "blhc: hardening flags missing"; exit 1; }
+# Flags hardening-check cannot see in every binary: on every compile line.
+for flag in -D_FORTIFY_SOURCE=2 -fstack-clash-protection -fcf-protection; do
+  if grep -E '/(c\+\+|g\+\+) .* -c ' "$a/bau.log" | grep -v -e "$flag" | grep -q .; then
+    echo "a compile without $flag"; exit 1
+  fi
+done
+
+wurzel=$a/wurzel
+dpkg-deb -x "$deb" "$wurzel"
+programm=$wurzel/usr/libexec/morvelin/morvelin
+# It fails on the lines that say no; which those may be is judged below.
+befund=$(hardening-check "$programm" || true)
+echo "$befund"
+for zeile in "Position Independent Executable: yes" "Stack protected: yes" \
+             "Read-only relocations: yes" "Immediate binding: yes"; do
+  grep -qF " $zeile" <<<"$befund" || { echo "hardening-check: not '$zeile'"; exit 1; }
+done
+# Where a line cannot say yes, only for the reason that holds here: no call
+# whose buffer size the compiler knows (every compile has the flag); no stack
+# frame large enough to need probes; C library start files without
+# control-flow marks (Debian 12's), with which no program can have them.
+grep -Eq " Fortify Source functions: (yes|no, only unprotected functions found!)" <<<"$befund" \
+  || { echo "hardening-check: fortify"; exit 1; }
+grep -Eq " Stack clash protection: (yes|unknown, no -fstack-clash-protection instructions found)" <<<"$befund" \
+  || { echo "hardening-check: stack clash"; exit 1; }
+if ! grep -q " Control flow integrity: yes" <<<"$befund"; then
+  crt=$(gcc -print-file-name=Scrt1.o)
+  if readelf -n "$crt" | grep -q 'IBT, SHSTK'; then
+    echo "hardening-check: no control flow integrity, though $crt has it"; exit 1
+  fi
 fi
 
 feld() { dpkg-deb --field "$deb" "$1"; }
 [ "$(feld Section)" = education ] || { echo "section: $(feld Section)"; exit 1; }
-# The desktop's needs beside the libraries, and nothing else. (Libraries come
-# from what the program links, the sanitizers' runtimes in their builds too.)
-bedarf=(qt6-qpa-plugins qt6-translations-l10n fonts-sil-andika "fonts-liberation2 | fonts-dejavu-core")
-abhaengig=$(feld Depends | tr ',' '\n' | sed 's/^ *//; s/ (.*//')
-for p in "${bedarf[@]}"; do
-  grep -qxF "$p" <<<"$abhaengig" || { echo "Depends lacks $p"; exit 1; }
-done
-andere=$(grep -v '^lib' <<<"$abhaengig" | grep -vxF "${bedarf[@]/#/-e}" || true)
-[ -z "$andere" ] || { echo "Depends on what the program does not use: $andere"; exit 1; }
-[ "$(feld Recommends)" = qt6-wayland ] || { echo "Recommends: $(feld Recommends)"; exit 1; }
+# Beside the libraries, which come from what the program links, only what
+# debian/control names.
+genannt=$(sed -n '/^Package: morvelin$/,/^$/p' "$quelle/debian/control" | sed -n '/^Depends:/,/^[A-Z]/p' |
+  tr ',' '\n' | sed -e 's/^ *//' -e 's/^Depends: *//' | grep -v -e '^\$' -e '^[A-Z]' -e '^$')
+andere=$(feld Depends | tr ',' '\n' | sed 's/^ *//; s/ (.*//' | grep -v '^lib' | grep -vxF "$genannt" || true)
+[ -z "$andere" ] || { echo "Depends on what neither debian/control nor the link names: $andere"; exit 1; }
 
-# Under /usr, never /usr/local, whatever the build's prefix.
 if dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' -e '^\./usr$' | grep .; then
   echo "files outside /usr"; exit 1
 fi
-if dpkg-deb --contents "$deb" | awk '{print $6}' | grep -q '^\./usr/local'; then
-  echo "files under /usr/local"; exit 1
-fi
-
-dpkg -x "$deb" "$scratch/wurzel"
-root="$scratch/wurzel/usr"
-n=$(ls "$root/share/morvelin/bilder" | grep -c '\.bmp$')
+n=$(ls "$wurzel/usr/share/morvelin/bilder" | grep -c '\.bmp$')
 [ "$n" -eq 17 ] || { echo "expected 17 pictures, found $n"; exit 1; }
 for f in applications/example.morvelin.Morvelin.desktop metainfo/example.morvelin.Morvelin.metainfo.xml \
          icons/hicolor/scalable/apps/example.morvelin.Morvelin.svg icons/hicolor/48x48/apps/example.morvelin.Morvelin.png \
-         man/man1/morvelin.1.gz doc/morvelin/copyright doc/morvelin/changelog.gz; do
-  [ -f "$root/share/$f" ] || { echo "missing share/$f"; exit 1; }
+         man/man1/morvelin.1.gz doc/morvelin/copyright doc/morvelin/changelog.Debian.gz; do
+  [ -f "$wurzel/usr/share/$f" ] || { echo "missing share/$f"; exit 1; }
 done
-file "$root/libexec/morvelin/morvelin" | grep -q ', stripped' || { echo "the program is not stripped"; exit 1; }
+file "$programm" | grep -q ', stripped' || { echo "the program is not stripped"; exit 1; }
 
-QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=openat -o "$scratch/spur" "$root/bin/morvelin" &
+spur=$a/spur
+QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=openat -o "$spur" "$wurzel/usr/bin/morvelin" &
 pid=$!
 # Started once it waits for events in its loop, after the start picture.
-programm=
+laeuft=
 for _ in $(seq 100); do
-  programm=${programm:-$(pgrep -P "$pid" || true)}
-  [ -n "$programm" ] && grep -q poll "/proc/$programm/wchan" 2>/dev/null \
-    && grep -q 'bild_start_Morvelin.bmp' "$scratch/spur" && break
+  laeuft=${laeuft:-$(pgrep -P "$pid" || true)}
+  [ -n "$laeuft" ] && grep -q poll "/proc/$laeuft/wchan" 2>/dev/null \
+    && grep -q 'bild_start_Morvelin.bmp' "$spur" && break
   sleep 0.1
 done
 # Ends the program itself; strace ends with it.
-[ -n "$programm" ] && kill "$programm" 2>/dev/null || { echo "the program did not keep running"; exit 1; }
+[ -n "$laeuft" ] && kill "$laeuft" 2>/dev/null || { echo "the program did not keep running"; exit 1; }
 wait "$pid" 2>/dev/null || true
-grep -Eq '"\./bilder/bild_start_Morvelin\.bmp", O_RDONLY[^)]*\) = [0-9]+' "$scratch/spur" \
+grep -Eq '"\./bilder/bild_start_Morvelin\.bmp", O_RDONLY[^)]*\) = [0-9]+' "$spur" \
   || { echo "the start picture was not opened from the data folder"; exit 1; }
-echo "package ok: $(basename "$deb")"
+echo "packages ok: $(cd "$a" && ls morvelin_*)"

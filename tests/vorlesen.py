@@ -106,6 +106,23 @@ def anwendung():
 app = warten(anwendung, 20)
 fenster = warten(lambda: next((f for f in app if f.getRole() == pyatspi.ROLE_FRAME), None))
 pruefen(fenster.name, "Morvelin", "the window's name")
+
+
+def bild(wurzel):
+    """The picture box among the window's objects."""
+    for kind in wurzel:
+        if kind is None:
+            continue
+        if kind.getRole() == pyatspi.ROLE_IMAGE:
+            return kind
+        gefunden = bild(kind)
+        if gefunden:
+            return gefunden
+    return None
+
+
+# The start picture was loaded: a picture that failed is named "kein Bild".
+pruefen(warten(lambda: bild(fenster)).name, "Morvelin", "the start picture")
 fenster_id = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid), "--name", "Morvelin"],
                             capture_output=True, text=True, check=True).stdout.split()[0]
 fokus = nach(lambda: subprocess.run(["xdotool", "windowfocus", "--sync", fenster_id], check=True),

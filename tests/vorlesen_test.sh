@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs the real program under Xvfb in a private D-Bus session with the AT-SPI
 # bus, as a screen reader's desktop has it, and lets vorlesen.py drive it and
-# read what a screen reader gets. Usage: vorlesen_test.sh <build folder>
+# read what a screen reader gets. Usage: vorlesen_test.sh <program>
+# (build/morvelin, started in build/ where its pictures are, or the installed
+# launcher /usr/bin/morvelin, which finds its own)
 set -euo pipefail
-build=$(cd "$1" && pwd)
+programm=$(readlink -f "$1")
 hier=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${MORVELIN_IN_SITZUNG:-}" ]; then
@@ -31,6 +33,6 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
-cd "$build"
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./morvelin &
+cd "$(dirname "$programm")"
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$programm" &
 /usr/bin/python3 -u "$hier/vorlesen.py" $!

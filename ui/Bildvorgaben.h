@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Elemente.h"
+#include "Projekt.h"
 
 #include <QColor>
 

@@ -7,6 +7,7 @@
 #include "Bilder.h"
 #include "Elemente.h"
 #include "Lizenz.h"
+#include "Projekt.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -182,6 +183,7 @@ std::string Seite()
          "<meta name=\"description\" content=\"" MORVELIN_KURZ "\">\n"
          "<meta name=\"theme-color\" content=\"#" MORVELIN_TITELBLAU "\">\n"
          "<title>Form1</title>\n"
+         "<link rel=\"license\" href=\"LICENSE.txt\">\n"
          "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
          "<link rel=\"icon\" href=\"symbol.svg\" type=\"image/svg+xml\">\n"
          "<link rel=\"preload\" href=\"schrift/ziffern.woff2\" as=\"font\" type=\"font/woff2\" "

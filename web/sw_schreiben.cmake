@@ -2,6 +2,8 @@
 # from their contents. Usage: cmake -DSITE=<site> -DVORLAGE=<sw.js> -P sw_schreiben.cmake
 file(GLOB_RECURSE dateien RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM dateien sw.js)
+# The licences are read where they are; the page needs them not to start.
+list(FILTER dateien EXCLUDE REGEX "\\.txt$")
 list(SORT dateien)
 set(inhalte "")
 set(liste "[\n  './'")

@@ -1,0 +1,79 @@
+# The program's facts, each written once: the build puts them into the files
+# that need them (Projekt.h for the code; the menu entry, the metainfo, the
+# manual page and the page by configure_file). The version, the release dates
+# and the release notes come from debian/changelog; debian/control and
+# debian/copyright, which the packaging tools read before any build, are
+# checked against these by the test "fakten".
+
+# One reverse-DNS id names the desktop entry, the icon and the metainfo.
+set(MORVELIN_ID example.morvelin.Morvelin)
+# What the program is, in a line of German.
+set(MORVELIN_KURZ "Subtrahieren bis 20 mit Nachbaraufgaben üben")
+set(MORVELIN_HERSTELLER "Das Morvelin-Projekt")
+set(MORVELIN_KONTAKT info@morvelin.example)
+set(MORVELIN_HEIMAT https://morvelin.example)
+# SPDX: the program, its pictures and its page.
+set(MORVELIN_LIZENZ GPL-3.0-or-later)
+# Its two colours as RRGGBB (a "#" cannot stand in a compiler's definition):
+# the sky behind the icon's ten and the blue of its name and edge.
+set(MORVELIN_HIMMEL d8eeff)
+set(MORVELIN_TITELBLAU 1b3f8c)
+
+# Reads debian/changelog: the newest upstream version (without Debian's
+# revision), its date as YYYY-MM-DD and as German month and year, and every
+# release as a metainfo <release> with its notes.
+function(morvelin_changelog datei)
+    # Lines as a list: a ";" in the text stands as a placeholder until written.
+    file(READ ${datei} inhalt)
+    string(REPLACE ";" "@SEMIKOLON@" inhalt "${inhalt}")
+    string(REPLACE "\n" ";" zeilen "${inhalt}")
+    set(monate Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    set(monatsnamen Januar Februar März April Mai Juni Juli August September Oktober
+                    November Dezember)
+    set(xml "")
+    set(version "")
+    set(punkte "")
+    set(erste "")
+    foreach(zeile IN LISTS zeilen)
+        if(zeile MATCHES "^morvelin \\(([0-9.]+)(-[^)]*)?\\)")
+            set(version ${CMAKE_MATCH_1})
+            set(punkte "")
+        elseif(zeile MATCHES "^  \\* (.*)$")
+            list(APPEND punkte "${CMAKE_MATCH_1}")
+        elseif(zeile MATCHES "^    (.*)$" AND punkte)
+            list(POP_BACK punkte letzter)
+            list(APPEND punkte "${letzter} ${CMAKE_MATCH_1}")
+        elseif(zeile MATCHES "^ -- .*  [A-Za-z]+, ([0-9]+) ([A-Za-z]+) ([0-9]+) ")
+            set(tag ${CMAKE_MATCH_1})
+            set(jahr ${CMAKE_MATCH_3})
+            list(FIND monate ${CMAKE_MATCH_2} m)
+            math(EXPR monat "${m} + 1")
+            if(monat LESS 10)
+                set(monat 0${monat})
+            endif()
+            if(tag LESS 10)
+                set(tag 0${tag})
+            endif()
+            if(NOT erste)
+                set(erste ${version})
+                set(MORVELIN_VERSION ${version} PARENT_SCOPE)
+                set(MORVELIN_DATUM ${jahr}-${monat}-${tag} PARENT_SCOPE)
+                list(GET monatsnamen ${m} name)
+                set(MORVELIN_MONAT "${name} ${jahr}" PARENT_SCOPE)
+            endif()
+            string(APPEND xml "    <release version=\"${version}\" date=\"${jahr}-${monat}-${tag}\">\n"
+                              "      <description>\n")
+            foreach(punkt IN LISTS punkte)
+                string(REPLACE "&" "&amp;" punkt "${punkt}")
+                string(REPLACE "<" "&lt;" punkt "${punkt}")
+                string(REPLACE ">" "&gt;" punkt "${punkt}")
+                string(REPLACE "@SEMIKOLON@" ";" punkt "${punkt}")
+                string(APPEND xml "        <p>${punkt}</p>\n")
+            endforeach()
+            string(APPEND xml "      </description>\n    </release>\n")
+        endif()
+    endforeach()
+    string(REGEX REPLACE "\n$" "" xml "${xml}")
+    set(MORVELIN_RELEASES "${xml}" PARENT_SCOPE)
+endfunction()
+morvelin_changelog(${CMAKE_CURRENT_LIST_DIR}/debian/changelog)
