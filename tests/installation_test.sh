@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian package with apt-get into a pristine minimal Debian
-# root, the one ../shared/fresh-debian makes for the release it was built on,
-# as a school's IT would, and runs the package's autopkgtests there against
-# the installed program (autopkgtest's null runner installs what the tests
-# need, after the package: the package alone must bring what it needs to
-# start). Usage (as root): tests/installation_test.sh <morvelin_*.deb>
+# Installs the Debian packages with apt-get into a pristine minimal Debian
+# root, the one ../shared/fresh-debian makes for the release they were built
+# on, as a school's IT would, and runs their autopkgtests there against the
+# installed programs (autopkgtest's null runner installs what the tests need,
+# after the packages: a package alone must bring what it needs to start).
+# Then morvelin-web is removed and purged: Apache keeps running, and nothing
+# of Morvelin's site is left.
+# Usage (as root): tests/installation_test.sh <folder with morvelin_*.deb and morvelin-web_*.deb>
 # The release is this machine's, or FRESH_DEBIAN_RELEASE's. Exits 2 when no
 # pristine root can be had here.
 set -euo pipefail
-deb=$(readlink -f "$1")
+ordner=$(readlink -f "$1")
 quelle=$(cd "$(dirname "$0")/.." && pwd)
 cache=${FRESH_DEBIAN_CACHE:-${TMPDIR:-/tmp}/fresh-debian}
 release=${FRESH_DEBIAN_RELEASE:-$(. /etc/os-release && echo "$VERSION_CODENAME")}
@@ -39,7 +41,7 @@ elif ls /etc/apt/sources.list.d/*.sources >/dev/null 2>&1; then rm -f "$wurzel/e
 for f in "$wurzel"/etc/apt/sources.list "$wurzel"/etc/apt/sources.list.d/*; do
   [ -f "$f" ] && sed -i "s/\bbookworm\b/$release/g" "$f"
 done
-cp "$deb" "$wurzel/tmp/"
+cp "$ordner"/morvelin_*.deb "$ordner"/morvelin-web_*.deb "$wurzel/tmp/"
 # The tests as the source package has them.
 mkdir -p "$wurzel/srv/quelle"
 (cd "$quelle" && git ls-files -z debian tests | tar --null -T - -cf -) | tar -C "$wurzel/srv/quelle" -xf -
@@ -51,10 +53,19 @@ cat >"$wurzel/tmp/pruefen" <<'INNEN'
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
-apt-get install -y -qq /tmp/morvelin_*.deb >/tmp/apt.log 2>&1 || { tail -n 20 /tmp/apt.log; exit 1; }
-echo "installed: $(dpkg-query -W -f='${Package} ${Version}' morvelin)"
+apt-get install -y -qq /tmp/morvelin_*.deb /tmp/morvelin-web_*.deb >/tmp/apt.log 2>&1 || { tail -n 20 /tmp/apt.log; exit 1; }
+dpkg-query -W -f='installed: ${Package} ${Version}\n' morvelin morvelin-web
+[ -L /etc/apache2/conf-enabled/morvelin-web.conf ] || { echo "the site was not enabled"; exit 1; }
 apt-get install -y -qq --no-install-recommends autopkgtest >/tmp/apt.log 2>&1 || { tail -n 20 /tmp/apt.log; exit 1; }
 autopkgtest --no-built-binaries /srv/quelle -- null
+
+apachectl -k start 2>/dev/null || true
+apt-get purge -y -qq morvelin-web >/tmp/apt.log 2>&1 || { tail -n 20 /tmp/apt.log; exit 1; }
+pgrep -x apache2 >/dev/null || { echo "Apache stopped with the package's removal"; exit 1; }
+apache2ctl configtest 2>&1 | grep -q 'Syntax OK' || { echo "Apache's configuration broke"; exit 1; }
+rest=$(find /etc /usr /var/lib/apache2 -xdev -name '*morvelin-web*' 2>/dev/null || true)
+[ -z "$rest" ] || { echo "left behind: $rest"; exit 1; }
+echo "morvelin-web purged: Apache runs on, nothing of the site is left"
 INNEN
 chmod +x "$wurzel/tmp/pruefen"
 chroot "$wurzel" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 /tmp/pruefen

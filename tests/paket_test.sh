@@ -16,12 +16,14 @@ rm -rf "$a" "$b"
 "$quelle/scripts/paket" "$a" -us -uc -J >/dev/null
 (export TZ=Pacific/Kiritimati LC_ALL=C DEB_BUILD_OPTIONS=nocheck; umask 077
  "$quelle/scripts/paket" "$b" -us -uc -b -J >/dev/null)
+for paket in "$a"/*.deb; do
+  if ! cmp -s "$paket" "$b/$(basename "$paket")"; then
+    diffoscope --text - "$paket" "$b/$(basename "$paket")" | head -n 60 || true
+    echo "two builds of the same source differ: $(basename "$paket")"; exit 1
+  fi
+  echo "two builds give the same bytes: $(basename "$paket") $(sha256sum "$paket" | cut -c1-16)"
+done
 deb=$(ls "$a"/morvelin_*.deb)
-if ! cmp -s "$deb" "$b/$(basename "$deb")"; then
-  diffoscope --text - "$deb" "$b/$(basename "$deb")" | head -n 60 || true
-  echo "two builds of the same source differ"; exit 1
-fi
-echo "two builds give the same bytes: $(sha256sum "$deb" | cut -c1-16)"
 
 befund=$(lintian --pedantic --display-info --display-experimental --fail-on error,warning \
   --tag-display-limit 0 "$a"/morvelin_*.changes 2>&1) || { echo "$befund"; echo "lintian reports errors or warnings"; exit 1; }
@@ -80,6 +82,19 @@ for f in applications/example.morvelin.Morvelin.desktop metainfo/example.morveli
   [ -f "$wurzel/usr/share/$f" ] || { echo "missing share/$f"; exit 1; }
 done
 file "$programm" | grep -q ', stripped' || { echo "the program is not stripped"; exit 1; }
+
+# The browser edition: the site, its pictures where a school may replace
+# them (kept by dpkg as local changes), and Apache's configuration.
+web=$(ls "$a"/morvelin-web_*_all.deb)
+dpkg-deb -e "$web" "$a/web-steuerung"
+n=$(grep -c '^/etc/morvelin-web/bilder/.*\.bmp$' "$a/web-steuerung/conffiles")
+[ "$n" -eq 17 ] || { echo "morvelin-web: $n pictures kept as local changes, not 17"; exit 1; }
+grep -qx /etc/apache2/conf-available/morvelin-web.conf "$a/web-steuerung/conffiles" \
+  || { echo "morvelin-web: no Apache configuration"; exit 1; }
+dpkg-deb --contents "$web" | grep -q ' \./usr/share/morvelin-web/bilder -> /etc/morvelin-web/bilder$' \
+  || { echo "morvelin-web: the site's bilder/ does not point to /etc/morvelin-web/bilder"; exit 1; }
+dpkg-deb --contents "$web" | grep -q ' \./usr/share/morvelin-web/morvelin\.wasm$' \
+  || { echo "morvelin-web: no module"; exit 1; }
 
 spur=$a/spur
 QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=openat -o "$spur" "$wurzel/usr/bin/morvelin" &

@@ -8,6 +8,7 @@
 #include "Elemente.h"
 #include "Lizenz.h"
 #include "Projekt.h"
+#include "Seitenregeln.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -175,11 +176,7 @@ std::string Seite()
          "<head>\n"
          "<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-         // Only the site's own files; WebAssembly may be compiled, and the
-         // pictures are shown from the bytes that were checked.
-         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; "
-         "script-src 'self' 'wasm-unsafe-eval'; img-src 'self' blob:; object-src 'none'; "
-         "base-uri 'none'; form-action 'none'\">\n"
+         "<meta http-equiv=\"Content-Security-Policy\" content=\"" MORVELIN_CSP "\">\n"
          "<meta name=\"description\" content=\"" MORVELIN_KURZ "\">\n"
          "<meta name=\"theme-color\" content=\"#" MORVELIN_TITELBLAU "\">\n"
          "<title>Form1</title>\n"
