@@ -51,7 +51,7 @@ public:
         if (!Lizenz)
             qFatal("no terms window");
         Form1->show();
-        QApplication::setActiveWindow(Form1);
+        Form1->activateWindow();
         if (!QTest::qWaitForWindowActive(Form1))
             qWarning("main window did not become active");
         return *Form1;

@@ -16,6 +16,9 @@ import pyatspi
 from gi.repository import GLib
 
 pid = int(sys.argv[1])
+# Roles by their constants: the names differ between AT-SPI's versions
+# ("push button" in Debian 12, "button" in Debian 13).
+ROLLEN = {pyatspi.ROLE_PUSH_BUTTON: "push button", pyatspi.ROLE_TEXT: "text"}
 ereignisse = []
 
 
@@ -25,7 +28,7 @@ def beim_ereignis(e):
             return
         rolle = e.source.getRole()
         if e.type.startswith("object:state-changed:focused"):
-            ereignisse.append(("fokus", e.source.getRoleName(), e.source.name,
+            ereignisse.append(("fokus", ROLLEN.get(rolle, e.source.getRoleName()), e.source.name,
                                e.source.description, e.source))
         elif e.type.startswith("object:state-changed:showing") and rolle == pyatspi.ROLE_NOTIFICATION:
             ereignisse.append(("meldung", e.source.name))

@@ -1,5 +1,5 @@
-// Draws the program's pictures and writes them as 24-bit Windows bitmaps into
-// the folder given as the first argument. With an icon folder, the icon's name
+// Draws the program's pictures and writes them as 8-bit RLE8 Windows bitmaps
+// (Bmp_rle8.h) into the folder given as the first argument. With an icon folder, the icon's name
 // and its sizes it also writes the program's icon there, as SVG and as PNGs.
 //
 // Problem pictures show their number as a ten-frame: two rows of five fields,
@@ -8,6 +8,7 @@
 // one more full frame: the picture of 7 with the block is 17.
 
 #include "Bilder.h"
+#include "Bmp_rle8.h"
 #include "Bildvorgaben.h"
 #include "Symbol.h"
 
@@ -49,24 +50,25 @@ QImage Zehnerfeld(int anzahl)
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
 
-    const QRectF rahmen(3, 3, Feld_Breite - 6, Feld_Hoehe - 6);
-    const double zelle_b = rahmen.width() / 5;
-    const double zelle_h = rahmen.height() / 2;
-
-    p.setPen(QPen(Feld_Linie, 3));
-    p.drawRect(rahmen);
-    for (int spalte = 1; spalte < 5; ++spalte)
-        p.drawLine(QPointF(rahmen.left() + spalte * zelle_b, rahmen.top()),
-                   QPointF(rahmen.left() + spalte * zelle_b, rahmen.bottom()));
-    p.drawLine(QPointF(rahmen.left(), rahmen.center().y()),
-               QPointF(rahmen.right(), rahmen.center().y()));
+    // The frame and its lines on whole pixels, 3 wide: sharp edges, and long
+    // runs of one colour that the file's compression keeps small.
+    const QRect rahmen(2, 2, Feld_Breite - 4, Feld_Hoehe - 4);
+    const double zelle_b = (rahmen.width() - 3) / 5.0;
+    const double zelle_h = (rahmen.height() - 3) / 2.0;
+    const auto linie_x = [&](int spalte) { return rahmen.left() + int(std::lround(spalte * zelle_b)); };
+    for (int spalte = 0; spalte <= 5; ++spalte)
+        p.fillRect(QRect(linie_x(spalte), rahmen.top(), 3, rahmen.height()), Feld_Linie);
+    for (int reihe = 0; reihe <= 2; ++reihe)
+        p.fillRect(QRect(rahmen.left(), rahmen.top() + int(std::lround(reihe * zelle_h)),
+                         rahmen.width(), 3),
+                   Feld_Linie);
 
     const double radius = std::min(zelle_b, zelle_h) * 0.36;
     p.setPen(QPen(Plaettchen_Rand, 2));
     p.setBrush(Plaettchen);
     for (int i = 0; i < anzahl; ++i) {
-        const QPointF mitte(rahmen.left() + (i % 5 + 0.5) * zelle_b,
-                            rahmen.top() + (i / 5 + 0.5) * zelle_h);
+        const QPointF mitte(rahmen.left() + 1.5 + (i % 5 + 0.5) * zelle_b,
+                            rahmen.top() + 1.5 + (i / 5 + 0.5) * zelle_h);
         p.drawEllipse(mitte, radius, radius);
     }
     return bild;
@@ -250,9 +252,10 @@ int main(int argc, char* argv[])
 
     bool gut = true;
     for (const TBild& bild : Alle_Bilder()) {
-        // 24 bits per pixel: the writer drops the unused alpha byte of RGB32.
         const QString pfad = ordner.filePath(QString::fromStdString(bild.Datei()));
-        if (!Zeichnen(bild).save(pfad, "BMP")) {
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::WriteOnly) ||
+            datei.write(Bmp_rle8(Auf_Palette(Zeichnen(bild)))) < 0 || !datei.flush()) {
             std::fprintf(stderr, "bilder_zeichnen: cannot write %s\n", qPrintable(pfad));
             gut = false;
         }

@@ -100,7 +100,7 @@ int main(int argc, char* argv[])
     TProgramm programm;
     TForm1& form = *programm.Form1;
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form))
         Fehler(QStringLiteral("the window did not become active"));
     Foto(form, "start");

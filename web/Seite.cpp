@@ -20,9 +20,11 @@ void Seite_Text_setzen(int element, const char* text);
 // The text's length in UTF-8 bytes; then the text into a buffer of that size + 1.
 int Seite_Textlaenge(int element);
 void Seite_Text_kopieren(int element, char* puffer, int groesse);
-// The fetched file: its HTTP status (0: no answer), and for 200 its bytes in
-// memory the caller frees.
+// The fetched file: its HTTP status (0: no answer; Unterwegs: not yet
+// arrived), and for 200 its bytes in memory the caller frees.
 int Seite_Bild_holen(const char* pfad, unsigned char** daten, int* laenge);
+// Image1 waits for its picture, or has it.
+void Seite_Bild_wartet(int wartet);
 int Seite_Adresslaenge(const char* pfad);
 void Seite_Adresse_kopieren(const char* pfad, char* puffer, int groesse);
 void Seite_Bild_zeigen(const char* pfad);
@@ -38,6 +40,9 @@ void Seite_Fehler_anzeigen(const char* meldung);
 
 namespace
 {
+
+// What Seite_Bild_holen says of a file still on its way.
+constexpr int Unterwegs = -1;
 
 struct TFrei {
     void operator()(void* p) const { std::free(p); }
@@ -89,13 +94,22 @@ public:
     {
         // The page fetches each file once, so a picture shown is still the
         // same: the big partner's is neither copied nor checked again.
-        if (pfad == Gezeigt)
+        if (pfad == Gezeigt || pfad == Erwartet)
             return;
         Gezeigt.clear();
         unsigned char* daten = nullptr;
         int laenge = 0;
         const int status = Seite_Bild_holen(pfad.c_str(), &daten, &laenge);
         const std::unique_ptr<unsigned char, TFrei> inhalt(daten);
+        // A picture still on its way: the problem is shown at once, and its
+        // picture when it has arrived (Bild_angekommen).
+        Seite_Bild_wartet(status == Unterwegs);
+        if (status == Unterwegs) {
+            Seite_Bild_leeren();
+            Erwartet = pfad;
+            return;
+        }
+        Erwartet.clear();
         if (status != 200) {
             Seite_Bild_leeren();
             throw EBildFehler(Meldung_nicht_lesbar(Adresse(pfad), Fehlernummer(status)));
@@ -117,8 +131,18 @@ public:
     }
     void Ansagen(const std::string& text) override { Seite_Ansagen(text.c_str()); }
 
+    // A file the page fetched has arrived: shown if Image1 waits for it.
+    void Bild_angekommen(const std::string& pfad)
+    {
+        if (pfad != Erwartet)
+            return;
+        Erwartet.clear();
+        Bild_laden(pfad);
+    }
+
 private:
-    std::string Gezeigt; // the picture Image1 shows
+    std::string Gezeigt;  // the picture Image1 shows
+    std::string Erwartet; // the picture Image1 waits for
 };
 
 TSeite Form1;
@@ -156,6 +180,14 @@ EMSCRIPTEN_KEEPALIVE void Form1_BtStopClick()
 EMSCRIPTEN_KEEPALIVE void Form1_Edit1KeyPress()
 {
     Sicher_ausfuehren([] { Form1.Eingabe_Zahl(); });
+}
+
+// The picture Bildpfad(i) has arrived: if a routine could not show it yet,
+// it is shown now, or its error is in the error box, as the routine would
+// have had it.
+EMSCRIPTEN_KEEPALIVE void Form1_Bild_angekommen(int i)
+{
+    Sicher_ausfuehren([i] { Form1.Bild_angekommen(Alle_Bilder().at(size_t(i)).Pfad()); });
 }
 
 // The pictures the page fetches ahead, so that a load is as quick as on the desktop.

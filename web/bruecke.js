@@ -24,6 +24,7 @@ mergeInto(LibraryManager.library, {
   Seite_Adresse_kopieren: function (pfad, puffer, groesse) {
     stringToUTF8(Module.seite.Adresse(UTF8ToString(pfad)), puffer, groesse);
   },
+  Seite_Bild_wartet: function (wartet) { Module.seite.Bild_wartet(!!wartet); },
   Seite_Bild_zeigen: function (pfad) { Module.seite.Bild_zeigen(UTF8ToString(pfad)); },
   Seite_Bild_leeren: function () { Module.seite.Bild_leeren(); },
   Seite_Bildgroesse: function (b, h) { Module.seite.Bildgroesse(b, h); },

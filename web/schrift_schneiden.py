@@ -40,6 +40,8 @@ def schneiden(quelle, ziel, familie, zeichen):
     herkunft = f"{name(schrift, 4)}, {name(schrift, 5)}"
     optionen = subset.Options()
     optionen.flavor = "woff2"
+    # Browsers draw them unhinted at these sizes anyway; the hints are most of the bytes.
+    optionen.hinting = False
     optionen.name_IDs = list(BEHALTEN)
     optionen.drop_tables += OHNE
     teiler = subset.Subsetter(optionen)

@@ -14,12 +14,14 @@ const Ansage = document.getElementById('Ansage');
 const FormLizenz = document.getElementById('FormLizenz');
 const Fehlerbox = document.getElementById('Fehlerbox');
 
-// Every picture is fetched at once and kept, bytes and all, so that a load
-// from the flow needs no wait; the C++ side checks the bytes before they are
-// shown. A school may replace any file in bilder/: it is asked for anew on
-// every visit.
+// Every picture is fetched once and kept, bytes and all, so that a load from
+// the flow needs no wait; the C++ side checks the bytes before they are
+// shown. One still on its way is shown when it arrives. A school may replace
+// any file in bilder/: it is asked for anew on every visit.
+const Unterwegs = -1;
 const Bilder = new Map();
-async function Bild_abrufen(pfad) {
+async function Bild_abrufen(pfad, i) {
+  Bilder.set(pfad, { status: Unterwegs, bytes: null });
   try {
     const antwort = await fetch(pfad, { cache: 'no-cache' });
     const bytes = antwort.ok ? new Uint8Array(await antwort.arrayBuffer()) : null;
@@ -27,6 +29,7 @@ async function Bild_abrufen(pfad) {
   } catch {
     Bilder.set(pfad, { status: 0, bytes: null });
   }
+  Modul._Form1_Bild_angekommen(i);
 }
 
 // True while the answer box holds the program's own "?" or "??".
@@ -47,7 +50,9 @@ const seite = {
     const el = Elemente[e];
     return el instanceof HTMLInputElement ? el.value : el.textContent;
   },
-  Bild_holen(pfad) { return Bilder.get(pfad) || { status: 0, bytes: null }; },
+  Bild_holen(pfad) { return Bilder.get(pfad) || { status: Unterwegs, bytes: null }; },
+  // While the picture is on its way, the box says so (morvelin.css).
+  Bild_wartet(wartet) { Image1.setAttribute('aria-busy', String(wartet)); },
   Adresse(pfad) { return new URL(pfad, document.baseURI).href; },
   Bild_zeigen(pfad) {
     // One object address per file fetched, made when it is first shown.
@@ -98,15 +103,23 @@ addEventListener('resize', Einpassen);
 window.visualViewport?.addEventListener('resize', Einpassen);
 window.visualViewport?.addEventListener('scroll', Einpassen);
 
-const Pfade = [];
-const Modul = await Morvelin({ seite });
-for (let i = 0; i < Modul._Bildanzahl(); i++) Pfade.push(Modul.UTF8ToString(Modul._Bildpfad(i)));
-// The start picture first: the start screen waits for it alone, and the
-// others follow once it is painted.
-await Bild_abrufen(Pfade[0]);
-Modul._Form1_FormCreate();
-const Alle_Bilder = new Promise((gezeichnet) => requestAnimationFrame(() => setTimeout(gezeichnet)))
-  .then(() => Promise.all(Pfade.slice(1).map(Bild_abrufen)));
+// The buttons answer from the first paint: a Start pressed before the
+// exercise has loaded looks pressed and runs as soon as it has.
+let Modul = null;
+let Start_gedrueckt = false;
+BtStart.addEventListener('click', () => {
+  if (Modul) Modul._Form1_BtStartClick();
+  else BtStart.classList.add('gedrueckt');
+  Start_gedrueckt = !Modul;
+});
+BtStop.addEventListener('click', () => Modul?._Form1_BtStopClick());
+Label3.addEventListener('click', () => FormLizenz.showModal());
+document.getElementById('BtClose').addEventListener('click', () => FormLizenz.close());
+document.getElementById('BtOK').addEventListener('click', () => Fehlerbox.close());
+// The focus comes back to the answer box without its selection.
+Fehlerbox.addEventListener('close', () => {
+  if (document.activeElement === Edit1 && Eigener_Text) Edit1.select();
+});
 
 // A held key repeats; only a fresh press answers or presses a button.
 document.addEventListener('keydown', (taste) => {
@@ -133,22 +146,33 @@ Edit1.addEventListener('mousedown', (maus) => {
 });
 Edit1.addEventListener('click', () => { if (Eigener_Text) Edit1.select(); });
 
-BtStart.addEventListener('click', async () => {
-  await Alle_Bilder;
-  Modul._Form1_BtStartClick();
-});
-BtStop.addEventListener('click', () => Modul._Form1_BtStopClick());
+Modul = await Morvelin({ seite });
+const Pfade = [];
+for (let i = 0; i < Modul._Bildanzahl(); i++) Pfade.push(Modul.UTF8ToString(Modul._Bildpfad(i)));
+// The start picture first (the page preloads it): the start screen waits for
+// it alone.
+await Bild_abrufen(Pfade[0], 0);
+Modul._Form1_FormCreate();
+BtStart.classList.remove('gedrueckt');
+if (Start_gedrueckt) Modul._Form1_BtStartClick();
 
-Label3.addEventListener('click', () => FormLizenz.showModal());
-document.getElementById('BtClose').addEventListener('click', () => FormLizenz.close());
-document.getElementById('BtOK').addEventListener('click', () => Fehlerbox.close());
-// The focus comes back to the answer box without its selection.
-Fehlerbox.addEventListener('close', () => {
-  if (document.activeElement === Edit1 && Eigener_Text) Edit1.select();
-});
+// The others once the start screen is painted, in the order the flow shows
+// them (the problems', then the rewards'), a few at a time.
+async function Der_Reihe_nach(gleichzeitig) {
+  let naechstes = 1;
+  const holen = async () => {
+    while (naechstes < Pfade.length) {
+      const i = naechstes++;
+      await Bild_abrufen(Pfade[i], i);
+    }
+  };
+  await Promise.all(Array.from({ length: gleichzeitig }, holen));
+}
+await new Promise((gezeichnet) => requestAnimationFrame(() => setTimeout(gezeichnet)));
+await Der_Reihe_nach(4);
 
-// Everything fetched: from here on a click is answered at once.
-Alle_Bilder.then(() => { Form1.dataset.bereit = ''; });
-
-// Kept for use without a network after the first visit.
+// Everything fetched. The service worker, registered only now, keeps the
+// site for use without a network; its copies come from what the browser has
+// just fetched, checked with the server, not fetched once more.
+Form1.dataset.bereit = '';
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');

@@ -1,12 +1,22 @@
 // Keeps every file of the site, so that after one visit the page starts
 // without a network. Each request goes to the server first, so that a
-// picture a school replaced is seen at once; only when no answer comes is
-// the kept copy used. Nothing but the site's own files is asked for.
+// picture a school replaced is seen at the next visit; the kept copy answers
+// when no answer comes, and when none has come within GEDULD (a server or
+// proxy that takes the connection and hangs). After such a wait the kept
+// copies answer at once for a while, the server still asked behind each, so
+// the start is not held up file by file and the copy stays up to date.
+// Nothing but the site's own files is asked for.
 const STAND = '@STAND@';
 const DATEIEN = @DATEIEN@;
+const GEDULD = 1500;
+const HAENGT_FUER = 15000;
+let haengt_bis = 0;
 
 self.addEventListener('install', (ereignis) => {
-  ereignis.waitUntil(caches.open(STAND).then((ablage) => ablage.addAll(DATEIEN)));
+  // Checked with the server rather than fetched again: the page has just
+  // fetched them all.
+  const anfragen = DATEIEN.map((datei) => new Request(datei, { cache: 'no-cache' }));
+  ereignis.waitUntil(caches.open(STAND).then((ablage) => ablage.addAll(anfragen)));
   self.skipWaiting();
 });
 
@@ -22,14 +32,23 @@ self.addEventListener('fetch', (ereignis) => {
   if (anfrage.method !== 'GET' || new URL(anfrage.url).origin !== self.location.origin) return;
   ereignis.respondWith((async () => {
     const ablage = await caches.open(STAND);
-    try {
-      const antwort = await fetch(anfrage);
+    const vom_server = fetch(anfrage).then(async (antwort) => {
       if (antwort.ok) await ablage.put(anfrage, antwort.clone());
+      haengt_bis = 0;
       return antwort;
-    } catch (fehler) {
-      const kopie = await ablage.match(anfrage, { ignoreSearch: true });
-      if (kopie) return kopie;
-      throw fehler;
+    });
+    ereignis.waitUntil(vom_server.catch(() => {}));
+    const kopie = await ablage.match(anfrage, { ignoreSearch: true });
+    if (!kopie) return vom_server;
+    if (Date.now() < haengt_bis) return kopie;
+    const frist = new Promise((abgelaufen) => { setTimeout(() => abgelaufen(null), GEDULD); });
+    try {
+      const antwort = await Promise.race([vom_server, frist]);
+      if (antwort) return antwort;
+      haengt_bis = Date.now() + HAENGT_FUER;
+    } catch {
+      // No network at all.
     }
+    return kopie;
   })());
 });

@@ -1,8 +1,12 @@
 #!/usr/bin/python3
 """The site's fonts as their licence asks: each a Modified Version under a
 name of its own, none of its names a Reserved Font Name, its copyright notice
-kept, and the notices and the licence's text beside them.
-Usage: schriften_test.py <site>"""
+kept, and the notices and the licence's text beside them. Cut down to what
+the page shows, they still hold every character of its texts: the page's
+own and those the exercise sets (its string literals).
+Usage: schriften_test.py <site> <source files with the texts>..."""
+import html
+import re
 import sys
 from pathlib import Path
 
@@ -33,6 +37,17 @@ for datei in schriften:
     if not hinweis or hinweis not in lizenz or f"{datei.name}: \"{familie}" not in lizenz:
         fehler.append(f"{datei.name}: its notice {hinweis!r} is not in LIZENZ.txt")
     print(f"{datei.name}: {tabelle.getDebugName(4)} ({tabelle.getDebugName(6)})")
+
+# The window's text: the page's, and every string the exercise's code holds.
+texte = html.unescape(re.sub(r"<[^>]*>", "", (site / "index.html").read_text(encoding="utf-8")))
+for quelle in sys.argv[2:]:
+    inhalt = Path(quelle).read_text(encoding="utf-8")
+    for literal in re.findall(r'"((?:[^"\\\n]|\\.)*)"', inhalt):
+        texte += literal.encode("latin-1", "backslashreplace").decode("unicode_escape")
+fenster = set(TTFont(site / "schrift" / "fenster.woff2").getBestCmap())
+fehlt = sorted({z for z in texte if z.isprintable() and ord(z) not in fenster})
+if fehlt:
+    fehler.append(f"fenster.woff2 lacks {fehlt}")
 if fehler:
     sys.exit("FAIL:\n  " + "\n  ".join(fehler))
 print("the fonts carry names of their own, their notices and their licence")
