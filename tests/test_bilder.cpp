@@ -139,19 +139,15 @@ void TestBilder::Rle8_data()
         return bild;
     };
     QTest::newRow("one colour") << Bild(270, 105, [](int, int) { return qRgb(255, 251, 234); });
-    QTest::newRow("every pixel another than its left") << Bild(7, 3, [](int x, int y) {
-        return qRgb(x * 30, y * 60, (x + y) % 2 ? 255 : 0);
-    });
-    QTest::newRow("runs longer than 255") << Bild(600, 2, [](int x, int) {
-        return x < 300 ? qRgb(255, 0, 0) : qRgb(0, 0, 255);
-    });
+    QTest::newRow("every pixel another than its left")
+        << Bild(7, 3, [](int x, int y) { return qRgb(x * 30, y * 60, (x + y) % 2 ? 255 : 0); });
+    QTest::newRow("runs longer than 255")
+        << Bild(600, 2, [](int x, int) { return x < 300 ? qRgb(255, 0, 0) : qRgb(0, 0, 255); });
     QTest::newRow("one pixel wide") << Bild(1, 5, [](int, int y) { return qRgb(y * 50, 0, 0); });
-    QTest::newRow("pairs and single pixels") << Bild(13, 4, [](int x, int y) {
-        return qRgb(((x + y) / 2) * 20, 0, 0);
-    });
-    QTest::newRow("stretch of 255 and more") << Bild(520, 1, [](int x, int) {
-        return qRgb(x % 250, 0, 0);
-    });
+    QTest::newRow("pairs and single pixels")
+        << Bild(13, 4, [](int x, int y) { return qRgb(((x + y) / 2) * 20, 0, 0); });
+    QTest::newRow("stretch of 255 and more")
+        << Bild(520, 1, [](int x, int) { return qRgb(x % 250, 0, 0); });
 }
 
 void TestBilder::Rle8()

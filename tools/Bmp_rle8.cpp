@@ -124,9 +124,9 @@ QByteArray Bmp_rle8(const QImage& palettenbild)
     Le(aus, 40, 4); // BITMAPINFOHEADER
     Le(aus, uint32_t(breite), 4);
     Le(aus, uint32_t(hoehe), 4);
-    Le(aus, 1, 2);  // planes
-    Le(aus, 8, 2);  // bits per pixel
-    Le(aus, 1, 4);  // BI_RLE8
+    Le(aus, 1, 2); // planes
+    Le(aus, 8, 2); // bits per pixel
+    Le(aus, 1, 4); // BI_RLE8
     Le(aus, uint32_t(pixel.size()), 4);
     Le(aus, 3780, 4); // 96 dots per inch, as pixels per metre
     Le(aus, 3780, 4);

@@ -8,8 +8,8 @@
 // one more full frame: the picture of 7 with the block is 17.
 
 #include "Bilder.h"
-#include "Bmp_rle8.h"
 #include "Bildvorgaben.h"
+#include "Bmp_rle8.h"
 #include "Symbol.h"
 
 #include <QDir>
@@ -55,7 +55,9 @@ QImage Zehnerfeld(int anzahl)
     const QRect rahmen(2, 2, Feld_Breite - 4, Feld_Hoehe - 4);
     const double zelle_b = (rahmen.width() - 3) / 5.0;
     const double zelle_h = (rahmen.height() - 3) / 2.0;
-    const auto linie_x = [&](int spalte) { return rahmen.left() + int(std::lround(spalte * zelle_b)); };
+    const auto linie_x = [&](int spalte) {
+        return rahmen.left() + int(std::lround(spalte * zelle_b));
+    };
     for (int spalte = 0; spalte <= 5; ++spalte)
         p.fillRect(QRect(linie_x(spalte), rahmen.top(), 3, rahmen.height()), Feld_Linie);
     for (int reihe = 0; reihe <= 2; ++reihe)
