@@ -1,5 +1,12 @@
 // The browser edition against plain pages in the same run of Debian's
 // chromium, as ratios:
+// - a first visit on one tablet's share of a school line (2 Mbit/s, 40 ms
+//   round trip, the server compressing nothing): the bytes on the wire, the
+//   start screen with its picture against the same start screen as a plain
+//   static page, the page ready (every picture fetched), a Start tapped as
+//   soon as the start screen shows answered with its problem's picture; and
+//   after one visit, the start when the server takes the connection and
+//   never answers;
 // - first content: navigation start to the start screen painted with its
 //   picture (the largest contentful paint), against the same markup with
 //   the picture in it and no script or WebAssembly;
@@ -10,7 +17,7 @@
 // Usage: node bench/web.mjs [site]   (default: build/site)
 import { readFile, readdir, stat } from 'node:fs/promises';
 import path from 'node:path';
-import { Server, Browser, Site } from '../tests/web/Seite.mjs';
+import { Server, Haengender_Server, Browser, Site } from '../tests/web/Seite.mjs';
 
 const site = path.resolve(process.argv[2] || Site);
 const RUNDEN = 15;
@@ -44,6 +51,119 @@ async function Neue_Seite(adresse, optionen = {}) {
   await p.waitForSelector('#Form1[data-bereit]', { state: 'attached' });
   return { kontext, p };
 }
+
+// The school line: one tablet's share of it, for every request of the page.
+async function Schulleitung(kontext, p) {
+  const cdp = await kontext.newCDPSession(p);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 40, downloadThroughput: 2e6 / 8, uploadThroughput: 2e6 / 8,
+  });
+}
+
+// In the page, from navigation start: the start screen painted with its
+// picture (largest contentful paint) and the page ready (its mark).
+const Zeiten_der_Seite = () => new Promise((fertig) => {
+  new PerformanceObserver((liste) => {
+    const lcp = liste.getEntries().at(-1);
+    const bereit = () => {
+      const mark = performance.getEntriesByName('morvelin-bereit')[0];
+      if (mark) fertig({ start: lcp.renderTime || lcp.startTime, bereit: mark.startTime });
+      else setTimeout(bereit, 20);
+    };
+    bereit();
+  }).observe({ type: 'largest-contentful-paint', buffered: true });
+});
+
+// A first visit on the line; with `tippen`, Start is pressed as soon as the
+// start screen shows, and the time to its problem with the picture is taken.
+async function Erster_Besuch(adresse, tippen) {
+  const zaehler = await Server(site);
+  const kontext = await browser.newContext();
+  const p = await kontext.newPage();
+  await Schulleitung(kontext, p);
+  await p.goto(`${zaehler.adresse}${adresse}`, { waitUntil: 'commit' });
+  let antwort = null;
+  if (tippen) {
+    await p.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0 &&
+      performance.getEntriesByName('morvelin-startbildschirm').length > 0, null, { polling: 'raf' });
+    antwort = await p.evaluate(() => new Promise((fertig) => {
+      const t0 = performance.now();
+      document.getElementById('BtStart').click();
+      const schauen = () => {
+        const bild = document.getElementById('Image1');
+        if (!document.getElementById('Lb3').hidden && bild.naturalWidth > 0 && bild.getAttribute('aria-busy') !== 'true') fertig(performance.now() - t0);
+        else requestAnimationFrame(schauen);
+      };
+      schauen();
+    }));
+  }
+  const zeiten = adresse ? { start: await Erster_Inhalt_in(p), bereit: NaN } : await p.evaluate(Zeiten_der_Seite);
+  // The service worker keeps its copy, checked with the server.
+  if (!adresse) await p.evaluate(() => navigator.serviceWorker.ready.then(() => new Promise((f) => setTimeout(f, 500))));
+  const bytes = zaehler.gesendet();
+  await kontext.close();
+  await zaehler.schliessen();
+  return { ...zeiten, antwort, bytes };
+}
+
+async function Erster_Inhalt_in(p) {
+  await p.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0);
+  return p.evaluate(() => new Promise((fertig) => {
+    new PerformanceObserver((liste) => {
+      const e = liste.getEntries().at(-1);
+      fertig(e.renderTime || e.startTime);
+    }).observe({ type: 'largest-contentful-paint', buffered: true });
+  }));
+}
+
+// After one visit: the server takes the connection and never answers.
+async function Haengend() {
+  const erster = await Server(site);
+  const kontext = await browser.newContext();
+  const p = await kontext.newPage();
+  await p.goto(erster.adresse);
+  await p.waitForSelector('#Form1[data-bereit]', { state: 'attached', timeout: 60000 });
+  await p.evaluate(() => navigator.serviceWorker.ready);
+  await p.reload();
+  await p.waitForSelector('#Form1[data-bereit]', { state: 'attached' });
+  await erster.schliessen();
+  const haengt = await Haengender_Server(erster.port);
+  const t0 = Date.now();
+  let dauer = Infinity;
+  try {
+    await p.reload({ timeout: 35000 });
+    await p.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0, null, { timeout: 35000 });
+    dauer = Date.now() - t0;
+  } catch {
+    // Not within 35 s.
+  }
+  await haengt.schliessen();
+  await kontext.close();
+  return dauer;
+}
+
+const SCHULRUNDEN = 5;
+const besuch = [];
+const statisch_besuch = [];
+const getippt = [];
+for (let i = 0; i < SCHULRUNDEN; i++) {
+  statisch_besuch.push(await Erster_Besuch('statisch.html', false));
+  besuch.push(await Erster_Besuch('', false));
+  getippt.push(await Erster_Besuch('', true));
+}
+const m = (reihe, feld) => median(reihe.map((r) => r[feld]));
+console.log(`a first visit at 2 Mbit/s and 40 ms, the server compressing nothing (median of ${SCHULRUNDEN} rounds):`);
+const draht = m(besuch, "bytes") / 1000;
+console.log(`  bytes on the wire            ${draht.toFixed(1).padStart(9)} KB   goal <= 300 KB  ${draht <= 300 ? 'meets' : 'MISSES'}`);
+Zeile('start screen with picture', m(besuch, 'start'), m(statisch_besuch, 'start'), 1.3, 'ms');
+const Ziel = (name, wert, ziel) => console.log(`  ${name.padEnd(28)} ${wert.toFixed(0).padStart(9)} ms   goal <= ${ziel} ms  ${wert <= ziel ? 'meets' : 'MISSES'}`);
+Ziel('start screen with picture', m(besuch, 'start'), 1500);
+Ziel('ready, every picture fetched', m(besuch, 'bereit'), 2500);
+Ziel('Start at first sight answered', m(getippt, 'antwort'), 1000);
+const haengend = [];
+for (let i = 0; i < 3; i++) haengend.push(await Haengend());
+Ziel('start, the server hanging', median(haengend), 3000);
 
 async function Erster_Inhalt(adresse) {
   const kontext = await browser.newContext({ serviceWorkers: 'block' });

@@ -28,8 +28,8 @@ function Aufgabe() {
 $('BtStart').addEventListener('click', () => {
   for (const id of ['Label1', 'Label2', 'Label4', 'Lb3', 'Lb4', 'Lb5', 'Lb6', 'Edit2', 'BtStop', 'Edit1']) $(id).hidden = false;
   $('BtStart').hidden = true;
-  $('Image1').style.width = '300px';
-  $('Image1').style.height = '145px';
+  $('Image1').style.setProperty('--breite', 300);
+  $('Image1').style.setProperty('--hoehe', 145);
   $('Label4').textContent = 'Kleine Aufgabe!';
   $('Label2').textContent = 'Große Aufgabe!';
   modus = 1;

@@ -32,9 +32,8 @@ echo "lintian: ${befund:-nothing to say}"
 blhc --bindnow "$a/bau.log" || { echo "blhc: hardening flags missing"; exit 1; }
 # Flags hardening-check cannot see in every binary: on every compile line.
 for flag in -D_FORTIFY_SOURCE=2 -fstack-clash-protection -fcf-protection; do
-  if grep -E '/(c\+\+|g\+\+) .* -c ' "$a/bau.log" | grep -v -e "$flag" | grep -q .; then
-    echo "a compile without $flag"; exit 1
-  fi
+  ohne=$(grep -E '/(c\+\+|g\+\+) .* -c ' "$a/bau.log" | grep -v -e "$flag" || true)
+  [ -z "$ohne" ] || { echo "a compile without $flag: ${ohne%%$'\n'*}"; exit 1; }
 done
 
 wurzel=$a/wurzel
@@ -57,7 +56,7 @@ grep -Eq " Stack clash protection: (yes|unknown, no -fstack-clash-protection ins
   || { echo "hardening-check: stack clash"; exit 1; }
 if ! grep -q " Control flow integrity: yes" <<<"$befund"; then
   crt=$(gcc -print-file-name=Scrt1.o)
-  if readelf -n "$crt" | grep -q 'IBT, SHSTK'; then
+  if grep -q 'IBT, SHSTK' <<<"$(readelf -n "$crt")"; then
     echo "hardening-check: no control flow integrity, though $crt has it"; exit 1
   fi
 fi
@@ -91,10 +90,10 @@ n=$(grep -c '^/etc/morvelin-web/bilder/.*\.bmp$' "$a/web-steuerung/conffiles")
 [ "$n" -eq 17 ] || { echo "morvelin-web: $n pictures kept as local changes, not 17"; exit 1; }
 grep -qx /etc/apache2/conf-available/morvelin-web.conf "$a/web-steuerung/conffiles" \
   || { echo "morvelin-web: no Apache configuration"; exit 1; }
-dpkg-deb --contents "$web" | grep -q ' \./usr/share/morvelin-web/bilder -> /etc/morvelin-web/bilder$' \
+inhalt=$(dpkg-deb --contents "$web")
+grep -q ' \./usr/share/morvelin-web/bilder -> /etc/morvelin-web/bilder$' <<<"$inhalt" \
   || { echo "morvelin-web: the site's bilder/ does not point to /etc/morvelin-web/bilder"; exit 1; }
-dpkg-deb --contents "$web" | grep -q ' \./usr/share/morvelin-web/morvelin\.wasm$' \
-  || { echo "morvelin-web: no module"; exit 1; }
+grep -q ' \./usr/share/morvelin-web/morvelin\.wasm$' <<<"$inhalt" || { echo "morvelin-web: no module"; exit 1; }
 
 spur=$a/spur
 QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=openat -o "$spur" "$wurzel/usr/bin/morvelin" &

@@ -48,7 +48,8 @@ const seite = {
   },
   Text_lesen(e) {
     const el = Elemente[e];
-    return el instanceof HTMLInputElement ? el.value : el.textContent;
+    if (el instanceof HTMLInputElement) return el.value;
+    return (el.firstElementChild || el).textContent;
   },
   Bild_holen(pfad) { return Bilder.get(pfad) || { status: Unterwegs, bytes: null }; },
   // While the picture is on its way, the box says so (morvelin.css).
@@ -62,8 +63,8 @@ const seite = {
   },
   Bild_leeren() { Image1.removeAttribute('src'); },
   Bildgroesse(breite, hoehe) {
-    Image1.style.width = `${breite}px`;
-    Image1.style.height = `${hoehe}px`;
+    Image1.style.setProperty('--breite', breite);
+    Image1.style.setProperty('--hoehe', hoehe);
   },
   SetFocus(e) { Elemente[e].focus({ preventScroll: true }); },
   SelectAll(e) { if (Elemente[e].select) Elemente[e].select(); },
@@ -73,8 +74,15 @@ const seite = {
     if (el === Image1) el.alt = name;
     else if (name) el.setAttribute('aria-label', name);
     else el.removeAttribute('aria-label');
-    if (beschreibung) el.setAttribute('aria-description', beschreibung);
-    else el.removeAttribute('aria-description');
+    // The description is a hidden hint the element is described by.
+    let hinweis = document.getElementById(`${el.id}_Hinweis`);
+    if (!hinweis && beschreibung) {
+      hinweis = Object.assign(document.createElement('span'), { id: `${el.id}_Hinweis`, hidden: true });
+      Form1.append(hinweis);
+    }
+    if (hinweis && hinweis.textContent !== beschreibung) hinweis.textContent = beschreibung;
+    if (beschreibung) el.setAttribute('aria-describedby', hinweis.id);
+    else el.removeAttribute('aria-describedby');
   },
   Ansagen(text) {
     // The same message twice must still be a change to be told.
@@ -87,9 +95,24 @@ const seite = {
   },
 };
 
+// The touch layout (morvelin.css) is the one with the number pad: there the
+// elements are arranged for the screen, and the answer box asks for no
+// system keyboard, which would cover half of it. A hardware keyboard still
+// types into it.
+const Ziffernblock = document.getElementById('Ziffernblock');
+const Beruehrung = () => getComputedStyle(Ziffernblock).getPropertyValue('--beruehrung').trim() === '1';
+
 // The client area, scaled as a whole to the part of the screen that can be
-// seen (a touch keyboard makes it smaller), never cut and never scrolled.
+// seen (a touch keyboard makes it smaller), never cut and never scrolled; in
+// the touch layout it fills the screen itself.
 function Einpassen() {
+  const beruehrung = Beruehrung();
+  Edit1.inputMode = beruehrung ? 'none' : 'numeric';
+  if (beruehrung) {
+    document.documentElement.style.removeProperty('--massstab');
+    Form1.style.left = Form1.style.top = '';
+    return;
+  }
   const sicht = window.visualViewport || { width: innerWidth, height: innerHeight, offsetLeft: 0, offsetTop: 0 };
   const breite = Number(Form1.dataset.breite);
   const hoehe = Number(Form1.dataset.hoehe);
@@ -146,6 +169,26 @@ Edit1.addEventListener('mousedown', (maus) => {
 });
 Edit1.addEventListener('click', () => { if (Eigener_Text) Edit1.select(); });
 
+// The number pad types into the answer box as a key would: into the
+// selection (the program's "?" or "??") or at the cursor. "Löschen" is
+// Backspace, "OK" is Enter, a fresh tap each time. The focus stays in the box.
+Ziffernblock.addEventListener('pointerdown', (tippen) => tippen.preventDefault());
+Ziffernblock.addEventListener('mousedown', (tippen) => tippen.preventDefault());
+Ziffernblock.addEventListener('click', (tippen) => {
+  const taste = tippen.target.closest('button')?.dataset.taste;
+  if (!taste || !Modul) return;
+  if (taste === 'OK') {
+    Modul._Form1_Edit1KeyPress();
+    return;
+  }
+  const anfang = Edit1.selectionStart ?? Edit1.value.length;
+  const ende = Edit1.selectionEnd ?? anfang;
+  if (taste === 'Loeschen') Edit1.setRangeText('', anfang === ende ? Math.max(anfang - 1, 0) : anfang, ende, 'end');
+  else Edit1.setRangeText(taste, anfang, ende, 'end');
+  Edit1.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: taste === 'Loeschen' ? 'deleteContentBackward' : 'insertText', data: taste === 'Loeschen' ? null : taste }));
+  if (document.activeElement !== Edit1) Edit1.focus({ preventScroll: true });
+});
+
 Modul = await Morvelin({ seite });
 const Pfade = [];
 for (let i = 0; i < Modul._Bildanzahl(); i++) Pfade.push(Modul.UTF8ToString(Modul._Bildpfad(i)));
@@ -153,6 +196,7 @@ for (let i = 0; i < Modul._Bildanzahl(); i++) Pfade.push(Modul.UTF8ToString(Modu
 // it alone.
 await Bild_abrufen(Pfade[0], 0);
 Modul._Form1_FormCreate();
+performance.mark('morvelin-startbildschirm');
 BtStart.classList.remove('gedrueckt');
 if (Start_gedrueckt) Modul._Form1_BtStartClick();
 
@@ -175,4 +219,5 @@ await Der_Reihe_nach(4);
 // site for use without a network; its copies come from what the browser has
 // just fetched, checked with the server, not fetched once more.
 Form1.dataset.bereit = '';
+performance.mark('morvelin-bereit');
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');

@@ -1,8 +1,9 @@
 // Writes the page's markup and the elements' style sheet from the element
 // table and the terms window's design, so the page shows what the desktop
 // window shows: every element by its name, at its place, in its font and
-// colours, visible at start or hidden.
-// Usage: seite_bauen <folder>   (writes index.html and elemente.css)
+// colours, visible at start or hidden. The rest of the markup is the
+// template seite.html.
+// Usage: seite_bauen <template> <folder>   (writes index.html and elemente.css)
 
 #include "Bilder.h"
 #include "Elemente.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,17 +85,26 @@ bool Nimmt_Fokus(const TElementzeile& z)
     return z.tab > 0 && z.art != Art::Block;
 }
 
-// What a screen reader reads an element as, beyond its own text.
+// What a screen reader reads an element as, beyond its own text: its name,
+// its hint (a hidden text the element is described by) and its tooltip.
 std::string Vorlesen(const TElementzeile& z)
 {
     std::string a;
     if (*z.vorlesename)
         a += " aria-label=\"" + Html(z.vorlesename) + "\"";
     if (*z.beschreibung)
-        a += " aria-description=\"" + Html(z.beschreibung) + "\"";
+        a += std::string(" aria-describedby=\"") + z.name + "_Hinweis\"";
     if (*z.tooltip)
         a += " title=\"" + Html(z.tooltip) + "\"";
     return a;
+}
+
+std::string Hinweis(const TElementzeile& z)
+{
+    if (!*z.beschreibung)
+        return {};
+    return std::string("<span id=\"") + z.name + "_Hinweis\" hidden>" + Html(z.beschreibung) +
+           "</span>\n";
 }
 
 std::string Element_html(const TElementzeile& z)
@@ -105,12 +116,16 @@ std::string Element_html(const TElementzeile& z)
     switch (z.art) {
     case Art::Bild:
         return "<img " + anfang + " alt=\"" + Html(z.vorlesename) + "\">";
-    case Art::Beschriftung:
     case Art::Block:
-        // A label with a name of its own ("-" is "minus") is read by that name.
+        // A graphic: the red block is read by its name.
+        return "<div " + anfang + " role=\"img\"" + Vorlesen(z) + "><span aria-hidden=\"true\">" +
+               Html(z.text) + "</span></div>";
+    case Art::Beschriftung:
+        // A label with a name of its own ("-" is "minus") stays a text: the
+        // sign for the eye, the word for the ear.
         if (*z.vorlesename)
-            return "<div " + anfang + " role=\"img\"" + Vorlesen(z) +
-                   "><span aria-hidden=\"true\">" + Html(z.text) + "</span></div>";
+            return "<div " + anfang + "><span aria-hidden=\"true\">" + Html(z.text) +
+                   "</span><span class=\"unsichtbar\">" + Html(z.vorlesename) + "</span></div>";
         return "<div " + anfang + Vorlesen(z) + ">" + Html(z.text) + "</div>";
     case Art::Eingabe:
         // Touch keyboards offer digits and an Enter key; the box takes any text.
@@ -132,8 +147,13 @@ std::string Element_css(const TElementzeile& z)
 {
     std::ostringstream css;
     css << "#" << z.name << " { left: " << Px(z.ort.links) << "; top: " << Px(z.ort.oben) << ";";
-    // Labels, and the credits line, take the size of their text.
-    if (!Passt_sich_an(z.art))
+    // Labels, and the credits line, take the size of their text. The picture
+    // box's size is the flow's to change (Bildgroesse); the touch layout
+    // keeps its proportions.
+    if (z.art == Art::Bild)
+        css << " --breite: " << z.ort.breite << "; --hoehe: " << z.ort.hoehe
+            << "; width: calc(var(--breite) * 1px); height: calc(var(--hoehe) * 1px);";
+    else if (!Passt_sich_an(z.art))
         css << " width: " << Px(z.ort.breite) << "; height: " << Px(z.ort.hoehe) << ";";
     if (z.schrift.familie)
         css << " font: " << (z.schrift.fett ? "bold " : "") << Px(z.schrift.pixel) << " "
@@ -164,72 +184,47 @@ std::vector<const TElementzeile*> Reihenfolge()
     return reihe;
 }
 
-std::string Seite()
+// Replaces every @NAME@ of the template by its value.
+std::string Einsetzen(std::string vorlage, const std::vector<std::pair<std::string, std::string>>& werte)
+{
+    for (const auto& [name, wert] : werte) {
+        const std::string marke = "@" + name + "@";
+        for (size_t stelle = vorlage.find(marke); stelle != std::string::npos;
+             stelle = vorlage.find(marke, stelle + wert.size()))
+            vorlage.replace(stelle, marke.size(), wert);
+    }
+    return vorlage;
+}
+
+// The page: the template with the elements, the terms text and the facts.
+// The number pad follows the answer box, so that it follows it in the tab
+// order too.
+std::string Seite(const std::string& vorlage)
 {
     std::string memo;
     for (const char* zeile : Lizenztext)
         memo += (memo.empty() ? "" : "\n") + Html(zeile);
 
-    std::ostringstream h;
-    h << "<!DOCTYPE html>\n"
-         "<html lang=\"de\">\n"
-         "<head>\n"
-         "<meta charset=\"utf-8\">\n"
-         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-         "<meta http-equiv=\"Content-Security-Policy\" content=\"" MORVELIN_CSP "\">\n"
-         "<meta name=\"description\" content=\"" MORVELIN_KURZ "\">\n"
-         "<meta name=\"theme-color\" content=\"#" MORVELIN_TITELBLAU "\">\n"
-         "<title>Form1</title>\n"
-         "<link rel=\"license\" href=\"LICENSE.txt\">\n"
-         "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
-         "<link rel=\"icon\" href=\"symbol.svg\" type=\"image/svg+xml\">\n"
-         "<link rel=\"preload\" href=\"schrift/ziffern.woff2\" as=\"font\" type=\"font/woff2\" "
-         "crossorigin>\n"
-         "<link rel=\"preload\" href=\"schrift/fenster.woff2\" as=\"font\" type=\"font/woff2\" "
-         "crossorigin>\n"
-         "<link rel=\"preload\" href=\"schrift/fenster-fett.woff2\" as=\"font\" "
-         "type=\"font/woff2\" crossorigin>\n"
-         // Fetched at once rather than one after the other as the script asks.
-         "<link rel=\"modulepreload\" href=\"morvelin.js\">\n"
-         "<link rel=\"preload\" href=\"morvelin.wasm\" as=\"fetch\" type=\"application/wasm\" "
-         "crossorigin>\n"
-         "<link rel=\"preload\" href=\""
-      << Html(Bild_Start().Pfad())
-      << "\" as=\"fetch\" crossorigin>\n"
-         "<link rel=\"stylesheet\" href=\"morvelin.css\">\n"
-         "<link rel=\"stylesheet\" href=\"elemente.css\">\n"
-         "<script type=\"module\" src=\"seite.js\"></script>\n"
-         "</head>\n"
-         "<body>\n"
-         "<main id=\"Form1\" aria-label=\"Morvelin\" data-breite=\""
-      << Innenbreite(Form1_Fenster) << "\" data-hoehe=\"" << Innenhoehe(Form1_Fenster) << "\">\n"
-      << "<h1 class=\"unsichtbar\">Morvelin</h1>\n";
-    for (const TElementzeile* z : Reihenfolge())
-        h << Element_html(*z) << "\n";
-    h << "<div id=\"Ansage\" class=\"unsichtbar\" role=\"status\"></div>\n"
-         "</main>\n"
-         "<dialog id=\"FormLizenz\" aria-labelledby=\"FormLizenz_Titel\">\n"
-         "<h2 id=\"FormLizenz_Titel\" class=\"Titelleiste\">"
-      << Html(Lizenz_Titel)
-      << "</h2>\n"
-         "<div class=\"Flaeche\">\n"
-         "<textarea id=\"Memo1\" aria-label=\""
-      << Html(Lizenz_Titel) << "\" spellcheck=\"false\">" << memo
-      << "</textarea>\n"
-         "<button id=\"BtClose\" type=\"button\">"
-      << Html(Lizenz_Schliessen)
-      << "</button>\n"
-         "</div>\n"
-         "</dialog>\n"
-         "<dialog id=\"Fehlerbox\" role=\"alertdialog\" aria-labelledby=\"Fehlerbox_Titel\" "
-         "aria-describedby=\"Fehlertext\">\n"
-         "<h2 id=\"Fehlerbox_Titel\" class=\"Titelleiste\">Morvelin</h2>\n"
-         "<p id=\"Fehlertext\"></p>\n"
-         "<button id=\"BtOK\" type=\"button\">OK</button>\n"
-         "</dialog>\n"
-         "</body>\n"
-         "</html>\n";
-    return h.str();
+    std::string bis_antwort, danach, hinweise;
+    bool nach_antwort = false;
+    for (const TElementzeile* z : Reihenfolge()) {
+        (nach_antwort ? danach : bis_antwort) += Element_html(*z) + "\n";
+        hinweise += Hinweis(*z);
+        nach_antwort = nach_antwort || z->art == Art::Eingabe;
+    }
+    return Einsetzen(vorlage, {
+                                  {"CSP", MORVELIN_CSP},
+                                  {"KURZ", MORVELIN_KURZ},
+                                  {"TITELBLAU", MORVELIN_TITELBLAU},
+                                  {"STARTBILD", Html(Bild_Start().Pfad())},
+                                  {"BREITE", std::to_string(Innenbreite(Form1_Fenster))},
+                                  {"HOEHE", std::to_string(Innenhoehe(Form1_Fenster))},
+                                  {"ELEMENTE_BIS_ANTWORT", bis_antwort},
+                                  {"ELEMENTE_DANACH", danach + hinweise},
+                                  {"LIZENZ_TITEL", Html(Lizenz_Titel)},
+                                  {"LIZENZ_SCHLIESSEN", Html(Lizenz_Schliessen)},
+                                  {"LIZENZTEXT", memo},
+                              });
 }
 
 std::string Stilblatt()
@@ -265,12 +260,18 @@ bool Schreiben(const std::string& pfad, const std::string& inhalt)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::cerr << "Aufruf: seite_bauen <Ordner>\n";
+    if (argc != 3) {
+        std::cerr << "Aufruf: seite_bauen <Vorlage> <Ordner>\n";
         return 2;
     }
-    const std::string ordner = argv[1];
-    if (!Schreiben(ordner + "/index.html", Seite()) ||
+    std::ifstream datei(argv[1], std::ios::binary);
+    const std::string vorlage{std::istreambuf_iterator<char>(datei), {}};
+    if (!datei || vorlage.empty()) {
+        std::cerr << "seite_bauen: " << argv[1] << " kann nicht gelesen werden\n";
+        return 1;
+    }
+    const std::string ordner = argv[2];
+    if (!Schreiben(ordner + "/index.html", Seite(vorlage)) ||
         !Schreiben(ordner + "/elemente.css", Stilblatt())) {
         std::cerr << "seite_bauen: " << ordner << " kann nicht beschrieben werden\n";
         return 1;

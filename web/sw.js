@@ -1,14 +1,16 @@
 // Keeps every file of the site, so that after one visit the page starts
 // without a network. Each request goes to the server first, so that a
 // picture a school replaced is seen at the next visit; the kept copy answers
-// when no answer comes, and when none has come within GEDULD (a server or
-// proxy that takes the connection and hangs). After such a wait the kept
-// copies answer at once for a while, the server still asked behind each, so
-// the start is not held up file by file and the copy stays up to date.
-// Nothing but the site's own files is asked for.
+// when no answer comes, and when none has come within GEDULD ms (a server or
+// proxy that takes the connection and hangs). After such a wait the next
+// requests wait only KURZ ms for a while, so that the start is not held up
+// file by file; the server is still asked behind each, and its answer, when
+// it comes, is kept and ends the while. Nothing but the site's own files is
+// asked for.
 const STAND = '@STAND@';
 const DATEIEN = @DATEIEN@;
 const GEDULD = 1500;
+const KURZ = 300;
 const HAENGT_FUER = 15000;
 let haengt_bis = 0;
 
@@ -40,8 +42,8 @@ self.addEventListener('fetch', (ereignis) => {
     ereignis.waitUntil(vom_server.catch(() => {}));
     const kopie = await ablage.match(anfrage, { ignoreSearch: true });
     if (!kopie) return vom_server;
-    if (Date.now() < haengt_bis) return kopie;
-    const frist = new Promise((abgelaufen) => { setTimeout(() => abgelaufen(null), GEDULD); });
+    const geduld = Date.now() < haengt_bis ? KURZ : GEDULD;
+    const frist = new Promise((abgelaufen) => { setTimeout(() => abgelaufen(null), geduld); });
     try {
       const antwort = await Promise.race([vom_server, frist]);
       if (antwort) return antwort;

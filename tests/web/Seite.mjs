@@ -2,6 +2,7 @@
 // server that can leave out or break a file and notes every request, and
 // Debian's chromium driven by playwright-core.
 import { createServer } from 'node:http';
+import { createServer as createNetServer } from 'node:net';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
@@ -13,12 +14,18 @@ const Arten = {
 };
 
 // Serves the folder; `ersetzt` maps a path such as '/bilder/02_re.bmp' to
-// null (missing) or to the bytes served instead.
-export async function Server(ordner, ersetzt = {}) {
+// null (missing) or to the bytes served instead. Answers to paths that
+// `halten` matches wait until freigeben() is called. `port` takes the place
+// of an earlier server, as a reload after a restart does.
+export async function Server(ordner, ersetzt = {}, { halten = null, port = 0 } = {}) {
   const anfragen = [];
+  let freigeben;
+  const frei = new Promise((f) => { freigeben = f; });
+  if (!halten) freigeben();
   const server = createServer(async (anfrage, antwort) => {
     const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
     anfragen.push(pfad);
+    if (halten?.test(pfad)) await frei;
     const datei = pfad.endsWith('/') ? `${pfad}index.html` : pfad;
     try {
       if (datei in ersetzt && ersetzt[datei] === null) throw new Error('fehlt');
@@ -30,11 +37,28 @@ export async function Server(ordner, ersetzt = {}) {
       antwort.end('nicht gefunden');
     }
   });
-  await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
+  // What went over the wire, answers' headers and bodies, on every connection.
+  const verbindungen = [];
+  server.on('connection', (v) => verbindungen.push(v));
+  await new Promise((fertig) => server.listen(port, '127.0.0.1', fertig));
   return {
     adresse: `http://127.0.0.1:${server.address().port}/`,
+    port: server.address().port,
     anfragen,
-    schliessen: () => new Promise((fertig) => { server.closeAllConnections?.(); server.close(fertig); }),
+    gesendet: () => verbindungen.reduce((summe, v) => summe + v.bytesWritten, 0),
+    freigeben,
+    schliessen: () => new Promise((fertig) => { freigeben(); server.closeAllConnections?.(); server.close(fertig); }),
+  };
+}
+
+// A server that takes every connection and never answers: an overloaded
+// proxy, a dead access point that still holds the line.
+export async function Haengender_Server(port) {
+  const verbindungen = new Set();
+  const server = createNetServer((v) => { verbindungen.add(v); v.on('close', () => verbindungen.delete(v)); });
+  await new Promise((fertig) => server.listen(port, '127.0.0.1', fertig));
+  return {
+    schliessen: () => new Promise((fertig) => { for (const v of verbindungen) v.destroy(); server.close(fertig); }),
   };
 }
 

@@ -2,7 +2,11 @@
 // site, driven by keys, clicks and taps.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { Server, Browser, Oeffnen, Sichtbare, Text, Loesung, Site } from './Seite.mjs';
+import { createHash } from 'node:crypto';
+import { readdir, readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { Bmp_lesen } from './Bmp.mjs';
+import { Server, Haengender_Server, Browser, Oeffnen, Sichtbare, Text, Loesung, Site } from './Seite.mjs';
 
 const Start = ['BtStart', 'Image1', 'Label3'];
 const Belohnung = ['BtStart', 'BtStop', 'Edit2', 'Image1', 'Label1', 'Label2', 'Label3', 'Label4'];
@@ -22,10 +26,19 @@ after(async () => {
 
 const Fokus = (seite) => seite.evaluate(() => document.activeElement?.id);
 const Markiert = (seite) => seite.$eval('#Edit1', (e) => e.value.slice(e.selectionStart, e.selectionEnd));
+// The picture box: the size the flow gives it, the size it is drawn at (the
+// same on the desktop layout, scaled alike in the touch layout), and what it
+// shows and says.
 const Bild = (seite) => seite.$eval('#Image1', (e) => ({
-  breite: e.offsetWidth, hoehe: e.offsetHeight, geladen: e.complete && e.naturalWidth > 0,
-  name: e.alt, beschreibung: e.getAttribute('aria-description'),
+  groesse: ['--breite', '--hoehe'].map((v) => Number(getComputedStyle(e).getPropertyValue(v))),
+  gezeichnet: [e.offsetWidth, e.offsetHeight], geladen: e.complete && e.naturalWidth > 0,
+  name: e.alt, beschreibung: document.getElementById(e.getAttribute('aria-describedby'))?.textContent,
 }));
+function Bildgroesse(bild, breite, hoehe) {
+  assert.deepEqual(bild.groesse, [breite, hoehe]);
+  const [b, h] = bild.gezeichnet;
+  assert.ok(Math.abs(b / h - breite / hoehe) < 0.02, `drawn at ${b} x ${h}`);
+}
 
 async function Antworten(seite, text) {
   await seite.keyboard.type(text);
@@ -41,8 +54,7 @@ async function Aufgabe_pruefen(seite, richtige) {
   assert.equal(await Text(seite, 'Edit2'), String(richtige));
   assert.equal(await Text(seite, 'Label4'), 'Kleine Aufgabe!');
   assert.equal(await Text(seite, 'Label2'), 'Große Aufgabe!');
-  const bild = await Bild(seite);
-  assert.deepEqual([bild.breite, bild.hoehe], [300, 145]);
+  Bildgroesse(await Bild(seite), 300, 145);
   await seite.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0);
   // A screen reader hears the problem as the answer box's name.
   assert.equal(await seite.getAttribute('#Edit1', 'aria-label'),
@@ -79,7 +91,8 @@ test('a whole series by keys: wrong answers, the rewards with Weiter, the end at
       continue;
     }
     const bild = await Bild(seite);
-    assert.deepEqual([bild.breite, bild.hoehe], [400, 220]);
+    Bildgroesse(bild, 400, 220);
+    assert.deepEqual(bild.gezeichnet, [400, 220]); // the desktop layout draws it at its size
     assert.equal(await Fokus(seite), 'BtStart');
     if (richtig < 50) {
       assert.deepEqual(await Sichtbare(seite), Belohnung);
@@ -255,6 +268,92 @@ test('after one visit the page starts with no network, and asks only its own ser
   assert.deepEqual(fremd, []);
   assert.deepEqual(fehler, []);
   await kontext.close();
+});
+
+test('every picture as drawn: the browser draws each pixel the file holds', async () => {
+  const { kontext, seite } = await Oeffnen(browser, server.adresse);
+  const dateien = (await readdir(path.join(Site, 'bilder'))).sort();
+  assert.equal(dateien.length, 17);
+  for (const datei of dateien) {
+    const erwartet = Bmp_lesen(await readFile(path.join(Site, 'bilder', datei)));
+    const gezeichnet = await seite.evaluate(async (pfad) => {
+      const bild = new Image();
+      bild.src = URL.createObjectURL(await (await fetch(pfad)).blob());
+      await bild.decode();
+      const leinwand = document.createElement('canvas');
+      leinwand.width = bild.naturalWidth;
+      leinwand.height = bild.naturalHeight;
+      const malen = leinwand.getContext('2d');
+      malen.drawImage(bild, 0, 0);
+      const pixel = malen.getImageData(0, 0, leinwand.width, leinwand.height).data;
+      const summe = new Uint8Array(await crypto.subtle.digest('SHA-256', pixel));
+      return { breite: leinwand.width, hoehe: leinwand.height, summe: [...summe].map((b) => b.toString(16).padStart(2, '0')).join('') };
+    }, `bilder/${datei}`);
+    assert.deepEqual(gezeichnet, {
+      breite: erwartet.breite, hoehe: erwartet.hoehe,
+      summe: createHash('sha256').update(erwartet.rgba).digest('hex'),
+    }, datei);
+  }
+  await kontext.close();
+});
+
+test('a Start before the other pictures have arrived: the problem at once, its picture as soon as it is there', async () => {
+  const langsam = await Server(Site, {}, { halten: /^\/bilder\/(?!bild_start)/ });
+  const kontext = await browser.newContext({ serviceWorkers: 'block' });
+  const seite = await kontext.newPage();
+  try {
+    await seite.goto(langsam.adresse);
+    await seite.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0);
+    assert.equal(await seite.$eval('#Form1', (f) => 'bereit' in f.dataset), false);
+    await seite.click('#BtStart');
+    const lb3 = Number(await Text(seite, 'Lb3'));
+    assert.deepEqual(await Sichtbare(seite), Aufgabe(lb3 >= 10));
+    assert.equal(await Fokus(seite), 'Edit1');
+    // While its picture is on its way, the box says so.
+    assert.deepEqual(await seite.$eval('#Image1', (e) => [e.getAttribute('aria-busy'), e.naturalWidth]), ['true', 0]);
+    langsam.freigeben();
+    await seite.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0);
+    const bild = await Bild(seite);
+    assert.equal(bild.name, `${lb3} Plättchen`);
+    assert.equal(await seite.$eval('#Image1', (e) => [e.getAttribute('aria-busy'), e.naturalWidth].join()), 'false,270');
+    await Antworten(seite, String(await Loesung(seite)));
+    await Aufgabe_pruefen(seite, 1);
+    assert.equal(await seite.$eval('#Fehlerbox', (d) => d.open), false);
+  } finally {
+    await kontext.close();
+    await langsam.schliessen();
+  }
+});
+
+test('a server that takes the connection and never answers: the page starts from its kept copy, and a replaced picture is seen once the server answers again', async () => {
+  const erster = await Server(Site);
+  const { kontext, seite, fehler } = await Oeffnen(browser, erster.adresse);
+  await seite.evaluate(() => navigator.serviceWorker.ready);
+  await seite.reload();
+  await seite.waitForSelector('#Form1[data-bereit]', { state: 'attached' });
+  await erster.schliessen();
+
+  const haengt = await Haengender_Server(erster.port);
+  try {
+    await seite.reload();
+    await seite.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0);
+    await seite.click('#BtStart');
+    await Aufgabe_pruefen(seite, 0);
+  } finally {
+    await haengt.schliessen();
+  }
+
+  const ersetzt = await Server(Site, { '/bilder/bild_start_Morvelin.bmp': await readFile(path.join(Site, 'bilder', '05_re.bmp')) },
+    { port: erster.port });
+  try {
+    await seite.reload();
+    await seite.waitForFunction(() => document.getElementById('Image1').naturalWidth === 270);
+    assert.equal(await seite.$eval('#Fehlerbox', (d) => d.open), false);
+    assert.deepEqual(fehler, []);
+  } finally {
+    await kontext.close();
+    await ersetzt.schliessen();
+  }
 });
 
 for (const [name, breite, hoehe, touch] of [
