@@ -37,11 +37,12 @@ const seite = await readFile(path.join(site, 'index.html'), 'utf8');
 const ohne_skript = seite.replace(/<script[^>]*><\/script>\n/, '');
 const statisch = ohne_skript.replace('<img id="Image1"', '<img src="bilder/bild_start_Morvelin.bmp" id="Image1"');
 const schlicht = ohne_skript.replace('</head>', '<script type="module" src="schlicht.js"></script>\n</head>');
-const server = await Server(site, {
+const grundseiten = {
   '/statisch.html': Buffer.from(statisch),
   '/schlicht.html': Buffer.from(schlicht),
   '/schlicht.js': await readFile(new URL('web_schlicht.js', import.meta.url)),
-});
+};
+const server = await Server(site, grundseiten);
 const browser = await Browser({ vorlesen: false });
 
 async function Neue_Seite(adresse, optionen = {}) {
@@ -62,31 +63,33 @@ async function Schulleitung(kontext, p) {
 }
 
 // In the page, from navigation start: the start screen painted with its
-// picture (largest contentful paint) and the page ready (its mark).
+// picture (largest contentful paint) and the page ready (every picture
+// fetched: data-bereit, seen at the next frame).
 const Zeiten_der_Seite = () => new Promise((fertig) => {
+  let bereit = null;
+  const schauen = (jetzt) => {
+    if (bereit === null && 'bereit' in document.getElementById('Form1').dataset) bereit = jetzt;
+    if (bereit === null) requestAnimationFrame(schauen);
+  };
+  requestAnimationFrame(schauen);
   new PerformanceObserver((liste) => {
     const lcp = liste.getEntries().at(-1);
-    const bereit = () => {
-      const mark = performance.getEntriesByName('morvelin-bereit')[0];
-      if (mark) fertig({ start: lcp.renderTime || lcp.startTime, bereit: mark.startTime });
-      else setTimeout(bereit, 20);
-    };
-    bereit();
+    const warten = () => (bereit === null ? setTimeout(warten, 20) : fertig({ start: lcp.renderTime || lcp.startTime, bereit }));
+    warten();
   }).observe({ type: 'largest-contentful-paint', buffered: true });
 });
 
 // A first visit on the line; with `tippen`, Start is pressed as soon as the
 // start screen shows, and the time to its problem with the picture is taken.
 async function Erster_Besuch(adresse, tippen) {
-  const zaehler = await Server(site);
+  const zaehler = await Server(site, grundseiten);
   const kontext = await browser.newContext();
   const p = await kontext.newPage();
   await Schulleitung(kontext, p);
   await p.goto(`${zaehler.adresse}${adresse}`, { waitUntil: 'commit' });
   let antwort = null;
   if (tippen) {
-    await p.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0 &&
-      performance.getEntriesByName('morvelin-startbildschirm').length > 0, null, { polling: 'raf' });
+    await p.waitForFunction(() => document.getElementById('Image1')?.naturalWidth > 0, null, { polling: 'raf' });
     antwort = await p.evaluate(() => new Promise((fertig) => {
       const t0 = performance.now();
       document.getElementById('BtStart').click();

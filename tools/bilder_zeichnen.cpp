@@ -218,7 +218,12 @@ bool Symbol_schreiben(const QDir& ordner, const QString& name, const QList<int>&
         if (!QDir().mkpath(QFileInfo(pfad).path()) || !Symbol_malen(groesse).save(pfad, "PNG"))
             return false;
     }
-    return true;
+    // For "add to home screen" on tablets: 180 pixels and opaque, since the
+    // system rounds the corners itself and fills what is transparent black.
+    QImage heim(180, 180, QImage::Format_RGB32);
+    heim.fill(Himmel);
+    QPainter(&heim).drawImage(0, 0, Symbol_malen(180));
+    return heim.save(ordner.filePath(QStringLiteral("apple-touch-icon.png")), "PNG");
 }
 
 QImage Zeichnen(const TBild& bild)

@@ -34,7 +34,9 @@ self.addEventListener('fetch', (ereignis) => {
   if (anfrage.method !== 'GET' || new URL(anfrage.url).origin !== self.location.origin) return;
   ereignis.respondWith((async () => {
     const ablage = await caches.open(STAND);
-    const vom_server = fetch(anfrage).then(async (antwort) => {
+    // Checked with the server every time, whatever the browser's own cache
+    // holds, so that the site's files stay of one version.
+    const vom_server = fetch(new Request(anfrage, { cache: 'no-cache' })).then(async (antwort) => {
       if (antwort.ok) await ablage.put(anfrage, antwort.clone());
       haengt_bis = 0;
       return antwort;

@@ -3,7 +3,7 @@
 // Debian's chromium driven by playwright-core.
 import { createServer } from 'node:http';
 import { createServer as createNetServer } from 'node:net';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 
@@ -13,7 +13,9 @@ const Arten = {
   '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the folder; `ersetzt` maps a path such as '/bilder/02_re.bmp' to
+// Serves the folder as a plain static server does, compressing nothing, with
+// each file's time as Last-Modified (a file in `ersetzt`: the server's start)
+// and a 304 for a request that has it already. `ersetzt` maps a path such as '/bilder/02_re.bmp' to
 // null (missing) or to the bytes served instead. Answers to paths that
 // `halten` matches wait until freigeben() is called. `port` takes the place
 // of an earlier server, as a reload after a restart does.
@@ -22,6 +24,7 @@ export async function Server(ordner, ersetzt = {}, { halten = null, port = 0 } =
   let freigeben;
   const frei = new Promise((f) => { freigeben = f; });
   if (!halten) freigeben();
+  const gestartet = new Date();
   const server = createServer(async (anfrage, antwort) => {
     const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
     anfragen.push(pfad);
@@ -29,8 +32,19 @@ export async function Server(ordner, ersetzt = {}, { halten = null, port = 0 } =
     const datei = pfad.endsWith('/') ? `${pfad}index.html` : pfad;
     try {
       if (datei in ersetzt && ersetzt[datei] === null) throw new Error('fehlt');
-      const inhalt = datei in ersetzt ? ersetzt[datei] : await readFile(path.join(ordner, path.normalize(datei)));
-      antwort.writeHead(200, { 'Content-Type': Arten[path.extname(datei)] || 'application/octet-stream' });
+      const voll = path.join(ordner, path.normalize(datei));
+      const inhalt = datei in ersetzt ? ersetzt[datei] : await readFile(voll);
+      const geaendert = new Date(Math.floor((datei in ersetzt ? gestartet : (await stat(voll)).mtime) / 1000) * 1000);
+      const hat = Date.parse(anfrage.headers['if-modified-since'] || '');
+      if (hat >= geaendert.getTime()) {
+        antwort.writeHead(304, { 'Last-Modified': geaendert.toUTCString() });
+        antwort.end();
+        return;
+      }
+      antwort.writeHead(200, {
+        'Content-Type': Arten[path.extname(datei)] || 'application/octet-stream',
+        'Last-Modified': geaendert.toUTCString(),
+      });
       antwort.end(inhalt);
     } catch {
       antwort.writeHead(404, { 'Content-Type': 'text/plain' });

@@ -1,0 +1,122 @@
+// The three browser engines a school meets, each driven by the tool that
+// speaks to it, behind one small interface for the walks: Debian's chromium
+// by playwright-core, Debian's firefox-esr by puppeteer-core over WebDriver
+// BiDi, and WebKitGTK, Safari's engine, by selenium-webdriver through
+// WebKitWebDriver and its MiniBrowser on an X server of its own.
+//
+// A page offers: js(function, ...arguments) run in the page, klicken(id),
+// tippen(text) and taste('Enter') to the focused element, laden() to reload,
+// schliessen().
+import { spawn } from 'node:child_process';
+import { createServer } from 'node:net';
+import { mkdtemp } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { Builder, Key } from 'selenium-webdriver';
+import { Browser as Chromium } from './Seite.mjs';
+
+const Als_Skript = (funktion, argumente) => `return (${funktion})(...${JSON.stringify(argumente)});`;
+
+async function Freier_Port() {
+  const s = createServer();
+  await new Promise((fertig) => s.listen(0, '127.0.0.1', fertig));
+  const { port } = s.address();
+  await new Promise((fertig) => s.close(fertig));
+  return port;
+}
+
+// Starts a program and waits until a line of its output says it is ready.
+function Starten(befehl, argumente, umgebung, bereit) {
+  const kind = spawn(befehl, argumente, { env: { ...process.env, ...umgebung }, stdio: ['ignore', 'pipe', 'pipe'] });
+  return new Promise((fertig, fehler) => {
+    let gelesen = '';
+    const lesen = (daten) => {
+      gelesen += daten;
+      const treffer = bereit(gelesen);
+      if (treffer !== null) fertig({ kind, treffer });
+    };
+    kind.stdout.on('data', lesen);
+    kind.stderr.on('data', lesen);
+    kind.on('exit', (code) => fehler(new Error(`${befehl} ended (${code}): ${gelesen}`)));
+  });
+}
+
+const motoren = {
+  async chromium() {
+    const browser = await Chromium({ vorlesen: false });
+    return {
+      async seite(adresse, { breite = 1366, hoehe = 768 } = {}) {
+        const kontext = await browser.newContext({ viewport: { width: breite, height: hoehe } });
+        const p = await kontext.newPage();
+        await p.goto(adresse);
+        return {
+          js: (f, ...a) => p.evaluate(({ f, a }) => (0, eval)(`(${f})`)(...a), { f: String(f), a }),
+          klicken: (id) => p.click(`#${id}`),
+          tippen: (text) => p.keyboard.type(text),
+          taste: (name) => p.keyboard.press(name),
+          laden: () => p.reload(),
+          schliessen: () => kontext.close(),
+        };
+      },
+      ende: () => browser.close(),
+    };
+  },
+
+  async firefox() {
+    const browser = await puppeteer.launch({
+      browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+      userDataDir: await mkdtemp(path.join(tmpdir(), 'morvelin-firefox-')),
+    });
+    return {
+      async seite(adresse, { breite = 1366, hoehe = 768 } = {}) {
+        const kontext = await browser.createBrowserContext();
+        const p = await kontext.newPage();
+        await p.setViewport({ width: breite, height: hoehe });
+        await p.goto(adresse);
+        return {
+          js: (f, ...a) => p.evaluate(f, ...a),
+          klicken: (id) => p.click(`#${id}`),
+          tippen: (text) => p.keyboard.type(text),
+          taste: (name) => p.keyboard.press(name),
+          laden: () => p.reload(),
+          schliessen: () => kontext.close(),
+        };
+      },
+      ende: () => browser.close(),
+    };
+  },
+
+  async webkit() {
+    // MiniBrowser needs an X server: Xvfb tells its display when it is ready.
+    const { kind: x, treffer: anzeige } = await Starten('Xvfb', ['-displayfd', '1', '-screen', '0', '1366x900x24', '-nolisten', 'tcp'], {},
+      (t) => (/^\d+\n/.test(t) ? `:${t.trim()}` : null));
+    const port = await Freier_Port();
+    const { kind: treiber } = await Starten('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { DISPLAY: anzeige },
+      (t) => (t.includes('Listening') || t.includes(String(port)) ? true : null));
+    const neu = () => new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+      browserName: 'MiniBrowser',
+      'webkitgtk:browserOptions': { binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', args: ['--automation'] },
+    }).build();
+    return {
+      async seite(adresse, { breite = 1366, hoehe = 768 } = {}) {
+        const d = await neu();
+        await d.manage().window().setRect({ width: breite, height: hoehe });
+        await d.get(adresse);
+        const aktiv = () => d.switchTo().activeElement();
+        return {
+          js: (f, ...a) => d.executeScript(Als_Skript(f, a)),
+          klicken: async (id) => (await d.findElement({ id })).click(),
+          tippen: async (text) => (await aktiv()).sendKeys(text),
+          taste: async (name) => (await aktiv()).sendKeys(Key[name.toUpperCase()]),
+          laden: () => d.navigate().refresh(),
+          schliessen: () => d.quit(),
+        };
+      },
+      ende: async () => { treiber.kill(); x.kill(); },
+    };
+  },
+};
+
+export const Motoren = Object.keys(motoren);
+export const Motor = (name) => motoren[name]();

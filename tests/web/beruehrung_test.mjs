@@ -1,0 +1,111 @@
+// The page on phones and tablets (Chromium with touch and a mobile
+// viewport): the touch layout with its number pad, every control the size of
+// a fingertip, no system keyboard; and on a PC with a mouse the desktop
+// layout as it was, at the element table's places.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { Server, Browser, Oeffnen, Text, Loesung, Site } from './Seite.mjs';
+
+let browser;
+let server;
+before(async () => {
+  browser = await Browser();
+  server = await Server(Site);
+});
+after(async () => {
+  await browser.close();
+  await server.schliessen();
+});
+
+// What the screen shows: each visible element's box, the controls', the
+// smallest text, the part of the screen the elements use.
+const Vermessen = (seite) => seite.evaluate(() => {
+  const sichtbar = [...document.querySelectorAll('#Form1 *')].filter((e) => {
+    const r = e.getBoundingClientRect();
+    return r.width > 0 && r.height > 0 && getComputedStyle(e).visibility !== 'hidden' && !e.closest('.unsichtbar');
+  });
+  const kasten = (e) => { const r = e.getBoundingClientRect(); return { id: e.id || e.textContent, b: r.width, h: r.height }; };
+  const r = sichtbar.map((e) => e.getBoundingClientRect());
+  const [x0, y0] = [Math.min(...r.map((k) => k.left)), Math.min(...r.map((k) => k.top))];
+  const [x1, y1] = [Math.max(...r.map((k) => k.right)), Math.max(...r.map((k) => k.bottom))];
+  const texte = sichtbar.filter((e) => [...e.childNodes].some((k) => k.nodeType === 3 && k.textContent.trim()) || e.matches('input'));
+  return {
+    bedienelemente: sichtbar.filter((e) => e.matches('button, input')).map(kasten),
+    kleinste_schrift: Math.min(...texte.map((e) => parseFloat(getComputedStyle(e).fontSize))),
+    ziffern: ['Lb3', 'Lb5'].map((id) => parseFloat(getComputedStyle(document.getElementById(id)).fontSize)),
+    genutzt: ((x1 - x0) * (y1 - y0)) / (innerWidth * innerHeight),
+    tastatur: document.getElementById('Edit1').inputMode,
+    ziffernblock: getComputedStyle(document.getElementById('Ziffernblock')).display !== 'none',
+  };
+});
+
+const Markiert = (seite) => seite.$eval('#Edit1', (e) => e.value.slice(e.selectionStart, e.selectionEnd));
+const Taste = (seite, taste) => seite.tap(`#Ziffernblock [data-taste="${taste}"]`);
+
+for (const [name, breite, hoehe] of [
+  ['phone', 390, 844], ['phone, landscape', 844, 390], ['tablet', 768, 1024], ['tablet, landscape', 1180, 820],
+]) {
+  test(`the touch layout, ${name} ${breite} x ${hoehe}: controls for a finger, a whole answer by the pad`, async () => {
+    const { kontext, seite, fehler } = await Oeffnen(browser, server.adresse,
+      { viewport: { width: breite, height: hoehe }, hasTouch: true, isMobile: true });
+    await seite.tap('#BtStart');
+    const m = await Vermessen(seite);
+    for (const k of m.bedienelemente) assert.ok(k.b >= 44 && k.h >= 44, `${k.id}: ${k.b} x ${k.h}`);
+    assert.ok(m.bedienelemente.length >= 16, `${m.bedienelemente.length} controls`);
+    assert.ok(m.kleinste_schrift >= 12, `smallest text ${m.kleinste_schrift} px`);
+    for (const z of m.ziffern) assert.ok(z >= 48, `digits ${z} px`);
+    assert.ok(m.genutzt >= 0.5, `${(m.genutzt * 100).toFixed(0)} % of the screen`);
+    assert.equal(m.ziffernblock, true);
+    assert.equal(m.tastatur, 'none'); // no system keyboard
+
+    // A wrong answer by the pad, corrected with Löschen, then the right one.
+    const loesung = String(await Loesung(seite));
+    const falsch = String(Number(loesung) + 1);
+    assert.equal(await Markiert(seite), '?');
+    for (const z of falsch) await Taste(seite, z);
+    assert.equal(await Text(seite, 'Edit1'), falsch); // the first digit replaced the "?"
+    assert.equal(await seite.evaluate(() => document.activeElement.id), 'Edit1');
+    await Taste(seite, 'OK');
+    assert.equal(await Text(seite, 'Edit1'), '??');
+    assert.equal(await Text(seite, 'Edit2'), '0');
+    await Taste(seite, '9');
+    await Taste(seite, 'Loeschen');
+    assert.equal(await Text(seite, 'Edit1'), '');
+    for (const z of loesung) await Taste(seite, z);
+    await Taste(seite, 'OK');
+    assert.equal(await Text(seite, 'Edit2'), '1');
+    assert.equal(await Text(seite, 'Edit1'), '?');
+
+    // A hardware keyboard still types, and Enter answers.
+    await seite.keyboard.type(String(await Loesung(seite)));
+    await seite.keyboard.press('Enter');
+    assert.equal(await Text(seite, 'Edit2'), '2');
+    assert.deepEqual(fehler, []);
+    await kontext.close();
+  });
+}
+
+test('on a PC with a mouse the desktop layout stays: at the element table\'s places, without a pad', async () => {
+  const { kontext, seite } = await Oeffnen(browser, server.adresse, { viewport: { width: 1366, height: 768 } });
+  await seite.click('#BtStart');
+  const css = await readFile(path.join(Site, 'elemente.css'), 'utf8');
+  const orte = Object.fromEntries([...css.matchAll(/^#(\w+) \{ left: (\d+)px; top: (\d+)px;/gm)].map((t) => [t[1], [Number(t[2]), Number(t[3])]]));
+  assert.ok(Object.keys(orte).length >= 14);
+  const lage = await seite.evaluate((ids) => {
+    const form = document.getElementById('Form1').getBoundingClientRect();
+    const massstab = form.width / Number(document.getElementById('Form1').dataset.breite);
+    const im_fenster = (id) => document.getElementById(id).closest('#Form1') && !document.getElementById(id).hidden;
+    return Object.fromEntries(ids.filter(im_fenster).map((id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return [id, [Math.round((r.left - form.left) / massstab), Math.round((r.top - form.top) / massstab)]];
+    }));
+  }, Object.keys(orte));
+  assert.ok(Object.keys(lage).length >= 12);
+  for (const [id, ort] of Object.entries(lage)) assert.deepEqual(ort, orte[id], id);
+  const m = await Vermessen(seite);
+  assert.equal(m.ziffernblock, false);
+  assert.equal(m.tastatur, 'numeric');
+  await kontext.close();
+});

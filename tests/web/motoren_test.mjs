@@ -1,0 +1,188 @@
+// The page in all three engines a school meets, walked as a learner walks
+// it: Chromium, Firefox ESR and WebKit (Motoren.mjs). In each: a series with
+// a wrong answer, the reward and Weiter, the terms, Stop; every picture drawn
+// as its file says; a missing and a broken picture; a start with the server
+// stopped; and in WebKit the touch layout that a phone's size brings.
+import { describe, test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { readdir, readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { Bmp_lesen } from './Bmp.mjs';
+import { Motoren, Motor } from './Motoren.mjs';
+import { Server, Site } from './Seite.mjs';
+
+// Waits until f(...a), run in the page, is true; fails after 20 seconds.
+async function Warten(seite, was, f, ...a) {
+  const ende = Date.now() + 20000;
+  for (;;) {
+    const wert = await seite.js(f, ...a).catch(() => false);
+    if (wert) return wert;
+    if (Date.now() > ende) throw new Error(`waited 20 s for: ${was}`);
+    await new Promise((weiter) => setTimeout(weiter, 50));
+  }
+}
+
+const Bereit = (seite) => Warten(seite, 'the page ready', () => 'bereit' in document.getElementById('Form1').dataset);
+const Zustand = (seite) => seite.js(() => {
+  const $ = (id) => document.getElementById(id);
+  return {
+    sichtbar: [...document.querySelectorAll('[data-element]')].filter((e) => !e.hidden).map((e) => e.id).sort().join(' '),
+    lb3: Number($('Lb3').textContent), lb5: Number($('Lb5').textContent), edit1: $('Edit1').value,
+    edit2: $('Edit2').value, start: $('BtStart').textContent, fokus: document.activeElement?.id,
+    bild: $('Image1').naturalWidth, fehler: $('Fehlerbox').open ? $('Fehlertext').textContent : null,
+  };
+});
+const START = 'BtStart Image1 Label3';
+const AUFGABE = 'BtStop Edit1 Edit2 Image1 Label1 Label2 Label3 Label4 Lb3 Lb4 Lb5 Lb6';
+
+async function Antworten(seite, text) {
+  await seite.tippen(text);
+  await seite.taste('Enter');
+}
+
+for (const name of Motoren) {
+  describe(name, () => {
+    let motor;
+    let server;
+    before(async () => {
+      motor = await Motor(name);
+      server = await Server(Site);
+    });
+    after(async () => {
+      await motor?.ende();
+      await server?.schliessen();
+    });
+
+    test('a series: a wrong answer, ten right ones, the reward and Weiter, the terms, Stop', async () => {
+      const seite = await motor.seite(server.adresse);
+      try {
+        await Bereit(seite);
+        assert.equal(await seite.js(() => document.title), 'Morvelin');
+        assert.equal((await Zustand(seite)).sichtbar, START);
+        await seite.klicken('BtStart');
+        let z = await Zustand(seite);
+        assert.equal(z.sichtbar.replace(' Panel1', ''), AUFGABE);
+        assert.deepEqual([z.edit1, z.fokus, z.edit2], ['?', 'Edit1', '0']);
+        await Antworten(seite, String(z.lb3 - z.lb5 + 1));
+        z = await Zustand(seite);
+        assert.deepEqual([z.edit1, z.edit2], ['??', '0']);
+        for (let richtig = 1; richtig <= 10; richtig++) {
+          await Antworten(seite, String(z.lb3 - z.lb5));
+          await Warten(seite, `${richtig} right`, (n) => document.getElementById('Edit2').value === String(n), richtig);
+          z = await Zustand(seite);
+        }
+        assert.deepEqual([z.start, z.fokus], ['Weiter', 'BtStart']);
+        await seite.taste('Enter');
+        z = await Zustand(seite);
+        assert.deepEqual([z.edit1, z.edit2, z.fokus], ['?', '10', 'Edit1']);
+
+        await seite.tippen('7');
+        await seite.klicken('Label3');
+        assert.equal(await seite.js(() => document.getElementById('FormLizenz').open), true);
+        assert.equal(await seite.js(() => document.getElementById('Memo1').value.split('\n').length), 17);
+        await seite.klicken('BtClose');
+        assert.equal(await seite.js(() => document.getElementById('FormLizenz').open), false);
+        assert.equal((await Zustand(seite)).edit1, '7');
+
+        await seite.klicken('BtStop');
+        z = await Zustand(seite);
+        assert.deepEqual([z.sichtbar, z.start, z.fokus], [START, 'Start', 'BtStart']);
+      } finally {
+        await seite.schliessen();
+      }
+    });
+
+    test('every picture as drawn: each pixel as its file says', async () => {
+      const seite = await motor.seite(server.adresse);
+      try {
+        await Bereit(seite);
+        const dateien = (await readdir(path.join(Site, 'bilder'))).sort();
+        assert.equal(dateien.length, 17);
+        for (const datei of dateien) {
+          const erwartet = Bmp_lesen(await readFile(path.join(Site, 'bilder', datei)));
+          const gezeichnet = await seite.js(async (pfad) => {
+            const bild = new Image();
+            bild.src = URL.createObjectURL(await (await fetch(pfad)).blob());
+            await bild.decode();
+            const leinwand = document.createElement('canvas');
+            [leinwand.width, leinwand.height] = [bild.naturalWidth, bild.naturalHeight];
+            const malen = leinwand.getContext('2d');
+            malen.drawImage(bild, 0, 0);
+            const pixel = malen.getImageData(0, 0, leinwand.width, leinwand.height).data;
+            const summe = new Uint8Array(await crypto.subtle.digest('SHA-256', pixel));
+            return [leinwand.width, leinwand.height, [...summe].map((b) => b.toString(16).padStart(2, '0')).join('')];
+          }, `bilder/${datei}`);
+          assert.deepEqual(gezeichnet, [erwartet.breite, erwartet.hoehe, createHash('sha256').update(erwartet.rgba).digest('hex')], datei);
+        }
+      } finally {
+        await seite.schliessen();
+      }
+    });
+
+    test('a missing start picture and broken problem pictures: the message, and practice goes on', async () => {
+      const kaputt = { '/bilder/bild_start_Morvelin.bmp': null };
+      for (let n = 0; n <= 10; n++) kaputt[`/bilder/${String(n).padStart(2, '0')}_re.bmp`] = Buffer.from('BM kein Bild');
+      const anderer = await Server(Site, kaputt);
+      const seite = await motor.seite(anderer.adresse);
+      try {
+        await Bereit(seite);
+        assert.equal((await Zustand(seite)).fehler,
+          `Datei ${anderer.adresse}bilder/bild_start_Morvelin.bmp kann nicht geöffnet werden. Datei oder Verzeichnis nicht gefunden`);
+        await seite.klicken('BtOK');
+        await seite.klicken('BtStart');
+        let z = await Zustand(seite);
+        assert.equal(z.fehler, 'Bitmap ist ungültig');
+        await seite.klicken('BtOK');
+        z = await Zustand(seite);
+        assert.deepEqual([z.fehler, z.bild, z.fokus], [null, 0, 'Edit1']);
+        await Antworten(seite, String(z.lb3 - z.lb5));
+        assert.equal((await Zustand(seite)).edit2, '1');
+      } finally {
+        await seite.schliessen();
+        await anderer.schliessen();
+      }
+    });
+
+    test('after one visit the page starts with the server stopped', async () => {
+      const eigener = await Server(Site);
+      const seite = await motor.seite(eigener.adresse);
+      try {
+        await Bereit(seite);
+        await Warten(seite, 'the service worker', () => navigator.serviceWorker.ready.then(() => true));
+        await seite.laden();
+        await Bereit(seite);
+        assert.equal(await seite.js(() => navigator.serviceWorker.controller !== null), true);
+        await eigener.schliessen();
+        await seite.laden();
+        await Bereit(seite);
+        await Warten(seite, 'the start picture', () => document.getElementById('Image1').naturalWidth > 0);
+        await seite.klicken('BtStart');
+        const z = await Zustand(seite);
+        assert.deepEqual([z.sichtbar.replace(' Panel1', ''), z.fehler], [AUFGABE, null]);
+        await Warten(seite, 'the problem picture', () => document.getElementById('Image1').naturalWidth === 270);
+      } finally {
+        await seite.schliessen();
+      }
+    });
+
+    if (name === 'webkit') {
+      test('at a phone\'s size the touch layout, and a whole answer by its pad', async () => {
+        const seite = await motor.seite(server.adresse, { breite: 390, hoehe: 844 });
+        try {
+          await Bereit(seite);
+          await seite.klicken('BtStart');
+          assert.equal(await seite.js(() => getComputedStyle(document.getElementById('Ziffernblock')).display), 'grid');
+          assert.equal(await seite.js(() => document.getElementById('Edit1').inputMode), 'none');
+          const z = await Zustand(seite);
+          for (const ziffer of String(z.lb3 - z.lb5)) await seite.js((t) => document.querySelector(`[data-taste="${t}"]`).click(), ziffer);
+          assert.equal((await Zustand(seite)).edit1, String(z.lb3 - z.lb5));
+          await seite.js(() => document.querySelector('[data-taste="OK"]').click());
+          assert.equal((await Zustand(seite)).edit2, '1');
+        } finally {
+          await seite.schliessen();
+        }
+      });
+    }
+  });
+}
