@@ -160,7 +160,7 @@ console.log(`a first visit at 2 Mbit/s and 40 ms, the server compressing nothing
 const draht = m(besuch, "bytes") / 1000;
 console.log(`  bytes on the wire            ${draht.toFixed(1).padStart(9)} KB   goal <= 300 KB  ${draht <= 300 ? 'meets' : 'MISSES'}`);
 Zeile('start screen with picture', m(besuch, 'start'), m(statisch_besuch, 'start'), 1.3, 'ms');
-const Ziel = (name, wert, ziel) => console.log(`  ${name.padEnd(28)} ${wert.toFixed(0).padStart(9)} ms   goal <= ${ziel} ms  ${wert <= ziel ? 'meets' : 'MISSES'}`);
+const Ziel = (name, wert, ziel) => console.log(`  ${name.padEnd(28)} ${(Number.isFinite(wert) ? `${wert.toFixed(0)} ms` : 'not in 35 s').padStart(12)}   goal <= ${ziel} ms  ${wert <= ziel ? 'meets' : 'MISSES'}`);
 Ziel('start screen with picture', m(besuch, 'start'), 1500);
 Ziel('ready, every picture fetched', m(besuch, 'bereit'), 2500);
 Ziel('Start at first sight answered', m(getippt, 'antwort'), 1000);

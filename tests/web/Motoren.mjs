@@ -92,8 +92,17 @@ const motoren = {
     const { kind: x, treffer: anzeige } = await Starten('Xvfb', ['-displayfd', '1', '-screen', '0', '1366x900x24', '-nolisten', 'tcp'], {},
       (t) => (/^\d+\n/.test(t) ? `:${t.trim()}` : null));
     const port = await Freier_Port();
-    const { kind: treiber } = await Starten('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { DISPLAY: anzeige },
-      (t) => (t.includes('Listening') || t.includes(String(port)) ? true : null));
+    // The driver says nothing when it is ready: it answers its status.
+    const treiber = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
+      { env: { ...process.env, DISPLAY: anzeige }, stdio: 'ignore' });
+    for (let i = 0; ; i++) {
+      try {
+        if ((await fetch(`http://127.0.0.1:${port}/status`)).ok) break;
+      } catch {
+        if (i > 200) throw new Error('WebKitWebDriver did not start');
+        await new Promise((weiter) => setTimeout(weiter, 50));
+      }
+    }
     const neu = () => new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
       browserName: 'MiniBrowser',
       'webkitgtk:browserOptions': { binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', args: ['--automation'] },
