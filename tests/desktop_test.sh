@@ -25,7 +25,7 @@ xprop -id "$fenster" -f _NET_WM_ICON 32c ' = $0 x $1' _NET_WM_ICON
 kill $!
 X11
 chmod +x "$scratch/x11"
-x11=$(XDG_RUNTIME_DIR=$scratch xvfb-run -a "$scratch/x11" 2>"$scratch/x11.log") \
+x11=$(XDG_RUNTIME_DIR=$scratch "$(dirname "$0")/mit_xvfb.sh" 1366x768 "$scratch/x11" 2>"$scratch/x11.log") \
   || { cat "$scratch/x11.log"; echo "X11: the program did not show its window"; exit 1; }
 echo "$x11" | grep -qF "WM_CLASS(STRING) = \"morvelin\", \"$klasse\"" \
   || { echo "X11: the class is not the entry's StartupWMClass ($klasse): $x11"; exit 1; }

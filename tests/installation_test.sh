@@ -68,4 +68,8 @@ rest=$(find /etc /usr /var/lib/apache2 -xdev -name '*morvelin-web*' 2>/dev/null 
 echo "morvelin-web purged: Apache runs on, nothing of the site is left"
 INNEN
 chmod +x "$wurzel/tmp/pruefen"
+# One installation at a time on this machine, other roots' too: the site's
+# test takes Apache's port 80. /dev is the same in every root.
+exec 9>/dev/shm/morvelin-installation.lock
+flock 9
 chroot "$wurzel" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 /tmp/pruefen

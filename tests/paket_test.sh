@@ -73,7 +73,8 @@ andere=$(feld Depends | tr ',' '\n' | sed 's/^ *//; s/ (.*//' | grep -v '^lib' |
 if dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' -e '^\./usr$' | grep .; then
   echo "files outside /usr"; exit 1
 fi
-n=$(ls "$wurzel/usr/share/morvelin/bilder" | grep -c '\.bmp$')
+bilder=("$wurzel"/usr/share/morvelin/bilder/*.bmp)
+n=${#bilder[@]}
 [ "$n" -eq 17 ] || { echo "expected 17 pictures, found $n"; exit 1; }
 for f in applications/example.morvelin.Morvelin.desktop metainfo/example.morvelin.Morvelin.metainfo.xml \
          icons/hicolor/scalable/apps/example.morvelin.Morvelin.svg icons/hicolor/48x48/apps/example.morvelin.Morvelin.png \
@@ -107,7 +108,9 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 # Ends the program itself; strace ends with it.
-[ -n "$laeuft" ] && kill "$laeuft" 2>/dev/null || { echo "the program did not keep running"; exit 1; }
+if [ -z "$laeuft" ] || ! kill "$laeuft" 2>/dev/null; then
+  echo "the program did not keep running"; exit 1
+fi
 wait "$pid" 2>/dev/null || true
 grep -Eq '"\./bilder/bild_start_Morvelin\.bmp", O_RDONLY[^)]*\) = [0-9]+' "$spur" \
   || { echo "the start picture was not opened from the data folder"; exit 1; }

@@ -10,7 +10,7 @@ hier=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${MORVELIN_IN_SITZUNG:-}" ]; then
   export MORVELIN_IN_SITZUNG=1
-  exec xvfb-run -a -s "-screen 0 1366x768x24" dbus-run-session -- "$0" "$@"
+  exec "$hier/mit_xvfb.sh" 1366x768 dbus-run-session -- "$0" "$@"
 fi
 
 scratch=$(mktemp -d)

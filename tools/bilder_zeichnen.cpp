@@ -69,8 +69,10 @@ QImage Zehnerfeld(int anzahl)
     p.setPen(QPen(Plaettchen_Rand, 2));
     p.setBrush(Plaettchen);
     for (int i = 0; i < anzahl; ++i) {
-        const QPointF mitte(rahmen.left() + 1.5 + (i % 5 + 0.5) * zelle_b,
-                            rahmen.top() + 1.5 + (i / 5 + 0.5) * zelle_h);
+        // Row by row: the first five counters fill the upper row.
+        const int spalte = i % 5, reihe = i / 5;
+        const QPointF mitte(rahmen.left() + 1.5 + (spalte + 0.5) * zelle_b,
+                            rahmen.top() + 1.5 + (reihe + 0.5) * zelle_h);
         p.drawEllipse(mitte, radius, radius);
     }
     return bild;

@@ -185,7 +185,8 @@ std::vector<const TElementzeile*> Reihenfolge()
 }
 
 // Replaces every @NAME@ of the template by its value.
-std::string Einsetzen(std::string vorlage, const std::vector<std::pair<std::string, std::string>>& werte)
+std::string Einsetzen(std::string vorlage,
+                      const std::vector<std::pair<std::string, std::string>>& werte)
 {
     for (const auto& [name, wert] : werte) {
         const std::string marke = "@" + name + "@";

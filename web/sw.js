@@ -8,7 +8,7 @@
 // it comes, is kept and ends the while. Nothing but the site's own files is
 // asked for.
 const STAND = '@STAND@';
-const DATEIEN = @DATEIEN@;
+const DATEIEN = JSON.parse('@DATEIEN@');
 const GEDULD = 1500;
 const KURZ = 300;
 const HAENGT_FUER = 15000;

@@ -64,7 +64,7 @@ status, kopf, _ = holen("morvelin.wasm")
 pruefen(status == 200 and kopf.get_content_type() == "application/wasm", f"the module: {kopf.get_content_type()}")
 status, _, sw = holen("sw.js")
 pruefen(status == 200, "the service worker")
-bilder = re.findall(r"'\./(bilder/[^']+\.bmp)'", sw.decode())
+bilder = re.findall(r'"\./(bilder/[^"]+\.bmp)"', sw.decode())
 pruefen(len(bilder) == 17, f"the service worker names {len(bilder)} pictures")
 for bild in bilder:
     status, kopf, daten = holen(bild)

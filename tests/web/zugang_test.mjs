@@ -22,7 +22,7 @@ after(async () => {
 
 async function Verstoesse(seite) {
   const ergebnis = await seite.evaluate(async (axe) => {
-    if (!window.axe) (0, eval)(axe); // eslint-disable-line no-eval
+    if (!window.axe) (0, eval)(axe);
     return window.axe.run(document);
   }, Axe);
   return ergebnis.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
