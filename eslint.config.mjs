@@ -19,5 +19,5 @@ export default [
   { files: ['web/sw.js'], languageOptions: { sourceType: 'script', globals: globals.serviceworker } },
   { files: ['tests/**/*.mjs', 'bench/**/*.mjs', 'tools/**/*.mjs', 'eslint.config.mjs'], languageOptions: { globals: { ...globals.node, ...globals.browser } } },
   { files: ['bench/web_schlicht.js'], languageOptions: { globals: globals.browser } },
-  { ignores: ['build*/', 'node_modules/', 'tests/web/pakete/', 'web/bruecke.js'] },
+  { ignores: ['build*/', 'node_modules/', 'tests/web/pakete/'] },
 ];

@@ -1,6 +1,6 @@
 // The page's window: the practice flow over HTML elements. TSeite carries
-// out the element operations by calling the page's script (bruecke.js, which
-// hands them to seite.js); the page calls the exported handlers below.
+// out the element operations on the page's script (seite.js) through the
+// functions below; the page calls the module's handlers at the end.
 
 #include "Bildfehler.h"
 #include "Bitmap_pruefen.h"
@@ -12,30 +12,56 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
-extern "C" {
-void Seite_Titel(const char* titel);
-void Seite_Visible(int element, int sichtbar);
-void Seite_Text_setzen(int element, const char* text);
-// The text's length in UTF-8 bytes; then the text into a buffer of that size + 1.
-int Seite_Textlaenge(int element);
-void Seite_Text_kopieren(int element, char* puffer, int groesse);
-// The fetched file: its HTTP status (0: no answer; Unterwegs: not yet
-// arrived), and for 200 its bytes in memory the caller frees.
-int Seite_Bild_holen(const char* pfad, unsigned char** daten, int* laenge);
-// Image1 waits for its picture, or has it.
-void Seite_Bild_wartet(int wartet);
-int Seite_Adresslaenge(const char* pfad);
-void Seite_Adresse_kopieren(const char* pfad, char* puffer, int groesse);
-void Seite_Bild_zeigen(const char* pfad);
-void Seite_Bild_leeren();
-void Seite_Bildgroesse(int breite, int hoehe);
-void Seite_SetFocus(int element);
-void Seite_SelectAll(int element);
-void Seite_Schriftfarbe(int element, unsigned rgb);
-void Seite_Vorlesen(int element, const char* name, const char* beschreibung);
-void Seite_Ansagen(const char* text);
-void Seite_Fehler_anzeigen(const char* meldung);
+// The element operations straight on the page's object (seite.js, given to
+// the module as Module.seite). Strings cross as UTF-8: into the page read
+// from the module's memory, back into memory the module gives (Speicher).
+EM_JS(void, Seite_einrichten, (), {
+    Module.text = (p) => new TextDecoder().decode(HEAPU8.subarray(p, HEAPU8.indexOf(0, p)));
+    Module.in_speicher = (bytes) => {
+        const p = _Speicher(bytes.length + 1);
+        HEAPU8.set(bytes, p);
+        HEAPU8[p + bytes.length] = 0;
+        return p;
+    };
+});
+EM_JS(void, Seite_Titel, (const char* titel), { Module.seite.Titel(Module.text(titel)); });
+EM_JS(void, Seite_Visible, (int e, int sichtbar), { Module.seite.Visible(e, !!sichtbar); });
+EM_JS(void, Seite_Text_setzen, (int e, const char* text),
+      { Module.seite.Text_setzen(e, Module.text(text)); });
+// The text in memory the caller frees.
+EM_JS(char*, Seite_Text_lesen, (int e),
+      { return Module.in_speicher(new TextEncoder().encode(Module.seite.Text_lesen(e))); });
+// The fetched file's HTTP status (0: no answer; Unterwegs: not yet arrived),
+// and for 200 its bytes in memory the caller frees.
+EM_JS(int, Seite_Bild_holen, (const char* pfad, unsigned char** daten, int* laenge), {
+    const datei = Module.seite.Bild_holen(Module.text(pfad));
+    if (datei.status !== 200) return datei.status;
+    HEAPU32[daten >> 2] = Module.in_speicher(datei.bytes);
+    HEAP32[laenge >> 2] = datei.bytes.length;
+    return 200;
+});
+EM_JS(char*, Seite_Adresse, (const char* pfad),
+      { return Module.in_speicher(new TextEncoder().encode(Module.seite.Adresse(Module.text(pfad)))); });
+EM_JS(void, Seite_Bild_wartet, (int wartet), { Module.seite.Bild_wartet(!!wartet); });
+EM_JS(void, Seite_Bild_zeigen, (const char* pfad), { Module.seite.Bild_zeigen(Module.text(pfad)); });
+EM_JS(void, Seite_Bild_leeren, (), { Module.seite.Bild_leeren(); });
+EM_JS(void, Seite_Bildgroesse, (int b, int h), { Module.seite.Bildgroesse(b, h); });
+EM_JS(void, Seite_SetFocus, (int e), { Module.seite.SetFocus(e); });
+EM_JS(void, Seite_SelectAll, (int e), { Module.seite.SelectAll(e); });
+EM_JS(void, Seite_Schriftfarbe, (int e, unsigned rgb), { Module.seite.Schriftfarbe(e, rgb >>> 0); });
+EM_JS(void, Seite_Vorlesen, (int e, const char* name, const char* beschreibung),
+      { Module.seite.Vorlesen(e, Module.text(name), Module.text(beschreibung)); });
+EM_JS(void, Seite_Ansagen, (const char* text), { Module.seite.Ansagen(Module.text(text)); });
+EM_JS(void, Seite_Fehler_anzeigen, (const char* meldung),
+      { Module.seite.Fehler_anzeigen(Module.text(meldung)); });
+EM_JS(void, Seite_Bild_nennen, (int i, const char* pfad),
+      { Module.seite.Bild_nennen(i, Module.text(pfad)); });
+
+extern "C" EMSCRIPTEN_KEEPALIVE void* Speicher(size_t groesse)
+{
+    return std::malloc(groesse);
 }
 
 namespace
@@ -63,11 +89,16 @@ int Fehlernummer(int status)
     }
 }
 
+// A string the page put into memory, taken over.
+std::string Uebernehmen(char* text)
+{
+    const std::unique_ptr<char, TFrei> inhalt(text);
+    return text;
+}
+
 std::string Adresse(const std::string& pfad)
 {
-    std::string adresse(size_t(Seite_Adresslaenge(pfad.c_str())), '\0');
-    Seite_Adresse_kopieren(pfad.c_str(), adresse.data(), int(adresse.size()) + 1);
-    return adresse;
+    return Uebernehmen(Seite_Adresse(pfad.c_str()));
 }
 
 class TSeite : public TAblauf
@@ -86,9 +117,7 @@ public:
     }
     std::string Text_lesen(Element e) const override
     {
-        std::string text(size_t(Seite_Textlaenge(int(e))), '\0');
-        Seite_Text_kopieren(int(e), text.data(), int(text.size()) + 1);
-        return text;
+        return Uebernehmen(Seite_Text_lesen(int(e)));
     }
     void Bild_laden(const std::string& pfad) override
     {
@@ -162,6 +191,16 @@ template <typename Handler> void Sicher_ausfuehren(Handler&& handler)
 
 extern "C" {
 
+// First of all: every picture the page fetches ahead, by its number, so that
+// a load is as quick as on the desktop.
+EMSCRIPTEN_KEEPALIVE void Form1_Bilder_nennen()
+{
+    Seite_einrichten();
+    const std::vector<TBild> bilder = Alle_Bilder();
+    for (size_t i = 0; i < bilder.size(); ++i)
+        Seite_Bild_nennen(int(i), bilder[i].Pfad().c_str());
+}
+
 EMSCRIPTEN_KEEPALIVE void Form1_FormCreate()
 {
     Sicher_ausfuehren([] { Form1.FormCreate(); });
@@ -182,24 +221,11 @@ EMSCRIPTEN_KEEPALIVE void Form1_Edit1KeyPress()
     Sicher_ausfuehren([] { Form1.Eingabe_Zahl(); });
 }
 
-// The picture Bildpfad(i) has arrived: if a routine could not show it yet,
+// The picture of number i has arrived: if a routine could not show it yet,
 // it is shown now, or its error is in the error box, as the routine would
 // have had it.
 EMSCRIPTEN_KEEPALIVE void Form1_Bild_angekommen(int i)
 {
     Sicher_ausfuehren([i] { Form1.Bild_angekommen(Alle_Bilder().at(size_t(i)).Pfad()); });
-}
-
-// The pictures the page fetches ahead, so that a load is as quick as on the desktop.
-EMSCRIPTEN_KEEPALIVE int Bildanzahl()
-{
-    return int(Alle_Bilder().size());
-}
-
-EMSCRIPTEN_KEEPALIVE const char* Bildpfad(int i)
-{
-    static std::string pfad;
-    pfad = Alle_Bilder().at(size_t(i)).Pfad();
-    return pfad.c_str();
 }
 }

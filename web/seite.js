@@ -189,9 +189,10 @@ Ziffernblock.addEventListener('click', (tippen) => {
   if (document.activeElement !== Edit1) Edit1.focus({ preventScroll: true });
 });
 
-Modul = await Morvelin({ seite });
 const Pfade = [];
-for (let i = 0; i < Modul._Bildanzahl(); i++) Pfade.push(Modul.UTF8ToString(Modul._Bildpfad(i)));
+seite.Bild_nennen = (i, pfad) => { Pfade[i] = pfad; };
+Modul = await Morvelin({ seite });
+Modul._Form1_Bilder_nennen();
 // The start picture first (the page preloads it): the start screen waits for
 // it alone.
 await Bild_abrufen(Pfade[0], 0);

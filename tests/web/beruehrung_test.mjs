@@ -41,6 +41,11 @@ const Vermessen = (seite) => seite.evaluate(() => {
   };
 });
 
+// A tap's click comes after the touch has ended: its effect is waited for.
+const Erwarten = (seite, id, wert) => seite.waitForFunction(([i, w]) => {
+  const e = document.getElementById(i);
+  return (e.matches('input') ? e.value : e.textContent) === w;
+}, [id, wert], { timeout: 5000 }).catch(async () => assert.equal(await Text(seite, id), wert, id));
 const Markiert = (seite) => seite.$eval('#Edit1', (e) => e.value.slice(e.selectionStart, e.selectionEnd));
 const Taste = (seite, taste) => seite.tap(`#Ziffernblock [data-taste="${taste}"]`);
 
@@ -65,23 +70,25 @@ for (const [name, breite, hoehe] of [
     const falsch = String(Number(loesung) + 1);
     assert.equal(await Markiert(seite), '?');
     for (const z of falsch) await Taste(seite, z);
-    assert.equal(await Text(seite, 'Edit1'), falsch); // the first digit replaced the "?"
+    await Erwarten(seite, 'Edit1', falsch); // the first digit replaced the "?"
     assert.equal(await seite.evaluate(() => document.activeElement.id), 'Edit1');
     await Taste(seite, 'OK');
-    assert.equal(await Text(seite, 'Edit1'), '??');
+    await Erwarten(seite, 'Edit1', '??');
     assert.equal(await Text(seite, 'Edit2'), '0');
     await Taste(seite, '9');
+    await Erwarten(seite, 'Edit1', '9');
     await Taste(seite, 'Loeschen');
-    assert.equal(await Text(seite, 'Edit1'), '');
+    await Erwarten(seite, 'Edit1', '');
     for (const z of loesung) await Taste(seite, z);
+    await Erwarten(seite, 'Edit1', loesung);
     await Taste(seite, 'OK');
-    assert.equal(await Text(seite, 'Edit2'), '1');
+    await Erwarten(seite, 'Edit2', '1');
     assert.equal(await Text(seite, 'Edit1'), '?');
 
     // A hardware keyboard still types, and Enter answers.
     await seite.keyboard.type(String(await Loesung(seite)));
     await seite.keyboard.press('Enter');
-    assert.equal(await Text(seite, 'Edit2'), '2');
+    await Erwarten(seite, 'Edit2', '2');
     assert.deepEqual(fehler, []);
     await kontext.close();
   });
