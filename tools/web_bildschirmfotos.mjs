@@ -1,5 +1,7 @@
 // Pictures of the browser edition's screens for the README, taken from the
-// built site in Debian's chromium: a laptop's screen and a phone held upright.
+// built site in Debian's chromium: a laptop's screen, and the touch layout on
+// a phone and a tablet, upright and on their side, each on a big partner
+// with its ten-block and a digit typed on the pad.
 // Usage: node tools/web_bildschirmfotos.mjs [folder]   (default: docs/web)
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
@@ -32,12 +34,18 @@ await s.click('#Label3');
 await foto(s, 'lizenz');
 await laptop.kontext.close();
 
-const telefon = await Oeffnen(browser, server.adresse, { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
-s = telefon.seite;
-await s.tap('#BtStart');
-await bild_da(s);
-await foto(s, 'telefon');
-await telefon.kontext.close();
+for (const [name, breite, hoehe] of [['telefon', 390, 844], ['telefon_quer', 844, 390],
+  ['tablet', 768, 1024], ['tablet_quer', 1180, 820]]) {
+  const beruehrung = await Oeffnen(browser, server.adresse,
+    { viewport: { width: breite, height: hoehe }, hasTouch: true, isMobile: true });
+  s = beruehrung.seite;
+  await s.tap('#BtStart');
+  while (Number(await Text(s, 'Lb3')) < 10) await antworten(s, String(await Loesung(s)));
+  await s.tap(`#Ziffernblock [data-taste="${String(await Loesung(s))[0]}"]`);
+  await bild_da(s);
+  await foto(s, name);
+  await beruehrung.kontext.close();
+}
 
 await browser.close();
 await server.schliessen();
