@@ -12,6 +12,9 @@ set(MORVELIN_KURZ "Subtrahieren bis 20 mit Nachbaraufgaben üben")
 set(MORVELIN_HERSTELLER "Das Morvelin-Projekt")
 set(MORVELIN_KONTAKT info@morvelin.example)
 set(MORVELIN_HEIMAT https://morvelin.example)
+# What the program says where there is no display: start.sh and the package's
+# test read it from this line too.
+set(MORVELIN_OHNE_ANZEIGE "Morvelin braucht eine grafische Oberfläche: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.")
 # SPDX: the program, its pictures and its page.
 set(MORVELIN_LIZENZ GPL-3.0-or-later)
 # Its two colours as RRGGBB (a "#" cannot stand in a compiler's definition):

@@ -11,7 +11,7 @@ fi
 
 # Said first, before anything is installed or built.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "Morvelin braucht eine grafische Oberfläche: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt." >&2
+  sed -n 's/^set(MORVELIN_OHNE_ANZEIGE "\(.*\)")$/\1/p' Projekt.cmake >&2
   exit 1
 fi
 scripts/setup bauen

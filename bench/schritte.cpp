@@ -73,7 +73,7 @@ struct TGleiche_Grundlinie {
 
     TGleiche_Grundlinie()
     {
-        Fenster_einrichten(&fenster, {0, 0}, {877, 477});
+        Fenster_einrichten(&fenster, {0, 0}, {Form1_Fenster.breite, Form1_Fenster.hoehe});
         for (const TElementzeile& z : Elementtabelle)
             widgets.push_back(Element_bauen(z, &fenster));
         for (Element e :
@@ -124,16 +124,22 @@ struct TBlosse_Grundlinie {
 
     TBlosse_Grundlinie()
     {
-        fenster.resize(871, 448);
-        bild->setGeometry(304, 80, 300, 145);
+        const auto Ort = [](Element e) {
+            const TOrt& o = Zeile(e).ort;
+            return QRect(o.links, o.oben, o.breite, o.hoehe);
+        };
+        fenster.resize(Innenmass(Form1_Fenster).breite, Innenmass(Form1_Fenster).hoehe);
+        bild->setGeometry(QRect(Ort(Element::Image1).topLeft(),
+                                QSize(Bildfeld_Aufgabe.breite, Bildfeld_Aufgabe.hoehe)));
         bild->setAlignment(Qt::AlignCenter);
-        const QFont ziffern = Schrift("LA8", 64, true);
+        const TSchrift& z = Zeile(Element::Lb3).schrift;
+        const QFont ziffern = Schrift(z.familie, z.pixel, z.fett);
         minuend->setFont(ziffern);
         subtrahend->setFont(ziffern);
-        minuend->move(416, 240);
-        subtrahend->move(608, 240);
-        block->setGeometry(45, 100, 270, 105);
-        edit->setGeometry(776, 248, 81, 60);
+        minuend->move(Ort(Element::Lb3).topLeft());
+        subtrahend->move(Ort(Element::Lb5).topLeft());
+        block->setGeometry(Ort(Element::Panel1));
+        edit->setGeometry(Ort(Element::Edit1));
         fenster.show();
     }
 

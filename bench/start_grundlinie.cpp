@@ -3,6 +3,7 @@
 // design text, and the start picture read by Qt's own reader; nothing else
 // (no palettes, names for screen readers, icon, translation, terms window or
 // exercise). It ends at its first frame, as the program's run does.
+#include "Bilder.h"
 #include "Elemente.h"
 #include "Erstes_Zeichnen.h"
 
@@ -18,9 +19,10 @@ namespace
 
 QFont Schrift(const TSchrift& s)
 {
-    QFont f(QString::fromLatin1(s.familie ? s.familie : "MS Sans Serif"));
-    f.setPixelSize(s.familie ? s.pixel : 11);
-    f.setBold(s.fett);
+    const TSchrift& schrift = s.familie ? s : Fensterschrift;
+    QFont f(QString::fromLatin1(schrift.familie));
+    f.setPixelSize(schrift.pixel);
+    f.setBold(schrift.fett);
     return f;
 }
 
@@ -36,8 +38,8 @@ QWidget* Bauen(const TElementzeile& z, QWidget* fenster)
     case Art::Bild: {
         auto* bild = new QLabel(fenster);
         bild->setAlignment(Qt::AlignCenter);
-        bild->setPixmap(QPixmap::fromImage(
-            QImageReader(QStringLiteral("bilder/bild_start_Morvelin.bmp")).read()));
+        bild->setPixmap(
+            QPixmap::fromImage(QImageReader(QString::fromStdString(Bild_Start().Pfad())).read()));
         return bild;
     }
     default:
@@ -50,14 +52,14 @@ QWidget* Bauen(const TElementzeile& z, QWidget* fenster)
 int main(int argc, char* argv[])
 {
     QApplication anwendung(argc, argv);
-    QFont::insertSubstitution(QStringLiteral("LA8"), QStringLiteral("Andika"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    for (const TErsatz& e : Schriftersatz)
+        QFont::insertSubstitution(QString::fromLatin1(e.familie), QString::fromLatin1(e.ersatz[0]));
     TErstes_Zeichnen erstes_zeichnen("Grundlinie");
     anwendung.installEventFilter(&erstes_zeichnen);
 
     QWidget fenster;
     fenster.setObjectName(QStringLiteral("Grundlinie"));
-    fenster.resize(871, 448);
+    fenster.resize(Innenmass(Form1_Fenster).breite, Innenmass(Form1_Fenster).hoehe);
     fenster.setFont(Schrift({}));
     for (const TElementzeile& z : Elementtabelle) {
         QWidget* w = Bauen(z, &fenster);

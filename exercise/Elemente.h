@@ -6,9 +6,12 @@
 // renamed here fails the build wherever the flow or a front end uses it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string_view>
+#include <vector>
 
 // Colours as 0xRRGGBB; clNone leaves the platform's colour.
 constexpr uint32_t clNone = 0x1fffffff;
@@ -44,13 +47,39 @@ struct TRahmen {
 };
 constexpr TRahmen Fensterrahmen = {3, 26, 3, 3};
 
-// The main window's outer place and size.
+struct TGroesse {
+    int breite, hoehe;
+};
+
+// The client area of a window of that outer size.
+constexpr TGroesse Innenmass(const TOrt& fenster)
+{
+    return {fenster.breite - Fensterrahmen.links - Fensterrahmen.rechts,
+            fenster.hoehe - Fensterrahmen.oben - Fensterrahmen.unten};
+}
+
+// The main window's outer place and size, and its caption once created (the
+// design's "Form1" until then).
 constexpr TOrt Form1_Fenster = {388, 319, 877, 477};
+constexpr const char* Form1_Titel = " Morvelin";
 
 struct TSchrift {
     const char* familie; // nullptr: the window's font
     int pixel;           // character height
     bool fett;
+};
+
+// The windows' font, and the faces that stand in for the designed ones where
+// those are missing, as on every Linux desktop: Andika's clear digits for
+// beginning readers, Liberation Sans or DejaVu Sans for the window's text.
+constexpr TSchrift Fensterschrift = {"MS Sans Serif", 11, false};
+struct TErsatz {
+    const char* familie;
+    const char* ersatz[2]; // in order of preference; nullptr: none more
+};
+constexpr TErsatz Schriftersatz[] = {
+    {"LA8", {"Andika", nullptr}},
+    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
 };
 
 // clang-format off
@@ -122,9 +151,32 @@ constexpr const TElementzeile& Zeile(Element e)
 // The picture box: its designed size on the start, reward and end screens,
 // and a smaller one while a problem is shown, clear of the row of large
 // digits below it.
-struct TGroesse {
-    int breite, hoehe;
-};
 constexpr TGroesse Bildfeld_gross = {Zeile(Element::Image1).ort.breite,
                                      Zeile(Element::Image1).ort.hoehe};
 constexpr TGroesse Bildfeld_Aufgabe = {300, 145};
+
+// The elements that take the focus, in the tab order: a tab position of 0
+// leaves an element out, and a panel never takes the focus itself.
+constexpr bool Nimmt_Fokus(const TElementzeile& z)
+{
+    return z.tab > 0 && z.art != Art::Block;
+}
+
+inline std::vector<const TElementzeile*> Tabreihenfolge()
+{
+    std::vector<const TElementzeile*> reihe;
+    for (const TElementzeile& z : Elementtabelle)
+        if (Nimmt_Fokus(z))
+            reihe.push_back(&z);
+    std::stable_sort(reihe.begin(), reihe.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
+    return reihe;
+}
+
+// The answer box holds only the program's own "?" or "??", which a click or
+// tap keeps selected, so that the first digit typed replaces them: not once
+// the learner has changed the text.
+inline bool Eigene_Frage(const char* text, bool geaendert)
+{
+    const std::string_view t = text;
+    return !geaendert && (t == "?" || t == "??");
+}

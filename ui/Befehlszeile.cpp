@@ -59,9 +59,7 @@ int Befehlszeile_auswerten(int argc, char* argv[])
         return 0;
     }
     if (!Anzeige_da()) {
-        std::fputs("Morvelin braucht eine grafische Oberfläche: "
-                   "weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.\n",
-                   stderr);
+        std::fputs(MORVELIN_OHNE_ANZEIGE "\n", stderr);
         return 1;
     }
     return -1;

@@ -2,9 +2,10 @@
 // shown in an error box, and the program goes on with the next event.
 #pragma once
 
+#include "Sicher.h"
+
 #include <QString>
 
-#include <exception>
 #include <functional>
 
 // Shows the message in an error box with an OK button.
@@ -14,15 +15,9 @@ void Fehler_anzeigen(const QString& meldung);
 // brings the box back.
 void Fehlerbox_umleiten(std::function<void(const QString&)> empfaenger);
 
-// Runs one event handler; an error it raises ends the handler and goes to the
-// box. This is the program's one error net: Qt does not let an exception pass
-// through its event loop, so every handler catches its own before it returns
-// to Qt.
+// Runs one event handler; an error it raises ends it and goes to the box.
 template <typename Handler> void Sicher_ausfuehren(Handler&& handler)
 {
-    try {
-        handler();
-    } catch (const std::exception& fehler) {
-        Fehler_anzeigen(QString::fromUtf8(fehler.what()));
-    }
+    Sicher_ausfuehren(handler,
+                      [](const char* meldung) { Fehler_anzeigen(QString::fromUtf8(meldung)); });
 }

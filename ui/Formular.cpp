@@ -93,7 +93,7 @@ QPoint Einpassen(QPoint ort, QSize aussen, const QRect& verfuegbar)
 
 void Fenster_einrichten(QWidget* fenster, QPoint ort, QSize aussen)
 {
-    fenster->setFont(Schrift("MS Sans Serif", 11));
+    fenster->setFont(Schrift(Fensterschrift.familie, Fensterschrift.pixel, Fensterschrift.fett));
     Farbe_setzen(fenster, QPalette::Window, fenster->palette().color(QPalette::Button));
     fenster->resize(aussen.shrunkBy(Rahmen));
     fenster->move(Einpassen(ort, aussen, fenster->screen()->availableGeometry()));

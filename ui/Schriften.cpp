@@ -1,11 +1,17 @@
 #include "Schriften.h"
 
+#include "Elemente.h"
+
 #include <QFont>
 #include <QStringList>
 
 void Schriften_ersetzen()
 {
-    QFont::insertSubstitution(QStringLiteral("LA8"), QStringLiteral("Andika"));
-    const QStringList ersatz = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), ersatz);
+    for (const TErsatz& e : Schriftersatz) {
+        QStringList ersatz;
+        for (const char* familie : e.ersatz)
+            if (familie)
+                ersatz << QString::fromLatin1(familie);
+        QFont::insertSubstitutions(QString::fromLatin1(e.familie), ersatz);
+    }
 }

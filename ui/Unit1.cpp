@@ -22,12 +22,7 @@ TForm1::TForm1()
     for (const TElementzeile& z : Elementtabelle)
         Elemente[static_cast<size_t>(z.element)] = Element_bauen(z, this);
 
-    // The tab order of the table; elements that never take the focus stay out.
-    std::vector<const TElementzeile*> reihe;
-    for (const TElementzeile& z : Elementtabelle)
-        if (z.tab > 0 && Widget(z.element)->focusPolicy() != Qt::NoFocus)
-            reihe.push_back(&z);
-    std::sort(reihe.begin(), reihe.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
+    const std::vector<const TElementzeile*> reihe = Tabreihenfolge();
     for (size_t i = 1; i < reihe.size(); ++i)
         setTabOrder(Widget(reihe[i - 1]->element), Widget(reihe[i]->element));
 
@@ -48,7 +43,7 @@ TForm1::TForm1()
 
 void TForm1::FormCreate()
 {
-    setWindowTitle(QStringLiteral(" Morvelin"));
+    setWindowTitle(QString::fromUtf8(Form1_Titel));
     // A screen reader says the title without the caption's leading space.
     setAccessibleName(QStringLiteral("Morvelin"));
     Start_einrichten();
@@ -104,10 +99,8 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
 
 bool TForm1::Nur_Fragezeichen() const
 {
-    // The box holds the program's own "?" or "??" until the learner edits it.
     const QLineEdit* edit1 = Widget<Element::Edit1>();
-    return !edit1->isModified() &&
-           (edit1->text() == QLatin1String("?") || edit1->text() == QLatin1String("??"));
+    return Eigene_Frage(edit1->text().toUtf8().constData(), edit1->isModified());
 }
 
 void TForm1::Edit1Click()

@@ -4,6 +4,7 @@
 
 #include "Bildfehler.h"
 #include "Bitmap_pruefen.h"
+#include "Sicher.h"
 #include "Uebung.h"
 
 #include <emscripten.h>
@@ -18,8 +19,9 @@
 // the module as Module.seite). Strings cross as UTF-8: into the page read
 // from the module's memory, back into memory the module gives (Speicher).
 EM_JS(void, Seite_einrichten, (), {
-    Module.text = (p) => new TextDecoder().decode(HEAPU8.subarray(p, HEAPU8.indexOf(0, p)));
-    Module.in_speicher = (bytes) => {
+    Module.text = (p) = > new TextDecoder().decode(HEAPU8.subarray(p, HEAPU8.indexOf(0, p)));
+    Module.in_speicher = (bytes) = >
+    {
         const p = _Speicher(bytes.length + 1);
         HEAPU8.set(bytes, p);
         HEAPU8[p + bytes.length] = 0;
@@ -37,20 +39,24 @@ EM_JS(char*, Seite_Text_lesen, (int e),
 // and for 200 its bytes in memory the caller frees.
 EM_JS(int, Seite_Bild_holen, (const char* pfad, unsigned char** daten, int* laenge), {
     const datei = Module.seite.Bild_holen(Module.text(pfad));
-    if (datei.status !== 200) return datei.status;
+    if (datei.status != = 200)
+        return datei.status;
     HEAPU32[daten >> 2] = Module.in_speicher(datei.bytes);
     HEAP32[laenge >> 2] = datei.bytes.length;
     return 200;
 });
-EM_JS(char*, Seite_Adresse, (const char* pfad),
-      { return Module.in_speicher(new TextEncoder().encode(Module.seite.Adresse(Module.text(pfad)))); });
+EM_JS(char*, Seite_Adresse, (const char* pfad), {
+    return Module.in_speicher(new TextEncoder().encode(Module.seite.Adresse(Module.text(pfad))));
+});
 EM_JS(void, Seite_Bild_wartet, (int wartet), { Module.seite.Bild_wartet(!!wartet); });
-EM_JS(void, Seite_Bild_zeigen, (const char* pfad), { Module.seite.Bild_zeigen(Module.text(pfad)); });
+EM_JS(void, Seite_Bild_zeigen, (const char* pfad),
+      { Module.seite.Bild_zeigen(Module.text(pfad)); });
 EM_JS(void, Seite_Bild_leeren, (), { Module.seite.Bild_leeren(); });
 EM_JS(void, Seite_Bildgroesse, (int b, int h), { Module.seite.Bildgroesse(b, h); });
 EM_JS(void, Seite_SetFocus, (int e), { Module.seite.SetFocus(e); });
 EM_JS(void, Seite_SelectAll, (int e), { Module.seite.SelectAll(e); });
-EM_JS(void, Seite_Schriftfarbe, (int e, unsigned rgb), { Module.seite.Schriftfarbe(e, rgb >>> 0); });
+EM_JS(void, Seite_Schriftfarbe, (int e, unsigned rgb),
+      { Module.seite.Schriftfarbe(e, rgb >>> 0); });
 EM_JS(void, Seite_Vorlesen, (int e, const char* name, const char* beschreibung),
       { Module.seite.Vorlesen(e, Module.text(name), Module.text(beschreibung)); });
 EM_JS(void, Seite_Ansagen, (const char* text), { Module.seite.Ansagen(Module.text(text)); });
@@ -106,7 +112,7 @@ class TSeite : public TAblauf
 public:
     void FormCreate()
     {
-        Seite_Titel(" Morvelin");
+        Seite_Titel(Form1_Titel);
         Start_einrichten();
     }
 
@@ -176,20 +182,22 @@ private:
 
 TSeite Form1;
 
-// The page's one error net: an error that leaves a handler goes to the error
-// box, and the page waits for the next event.
+// Runs one event handler; an error it raises ends it and goes to the page's
+// error box.
 template <typename Handler> void Sicher_ausfuehren(Handler&& handler)
 {
-    try {
-        handler();
-    } catch (const std::exception& fehler) {
-        Seite_Fehler_anzeigen(fehler.what());
-    }
+    Sicher_ausfuehren(handler, Seite_Fehler_anzeigen);
 }
 
 } // namespace
 
 extern "C" {
+
+// Whether the answer box holds only the program's own "?" or "??".
+EMSCRIPTEN_KEEPALIVE int Form1_Eigene_Frage(int geaendert)
+{
+    return Eigene_Frage(Form1.Text_lesen(Element::Edit1).c_str(), geaendert != 0);
+}
 
 // First of all: every picture the page fetches ahead, by its number, so that
 // a load is as quick as on the desktop.

@@ -32,8 +32,10 @@ async function Bild_abrufen(pfad, i) {
   Modul._Form1_Bild_angekommen(i);
 }
 
-// True while the answer box holds the program's own "?" or "??".
-let Eigener_Text = false;
+// Whether the learner has changed the answer box's text since the program
+// set it; whether it holds only the program's "?" or "??" the exercise says.
+let Geaendert = false;
+const Eigene_Frage = () => Modul !== null && Modul._Form1_Eigene_Frage(Geaendert) !== 0;
 let Ansage_Wechsel = false;
 
 const seite = {
@@ -44,7 +46,7 @@ const seite = {
     if (el instanceof HTMLInputElement) el.value = text;
     else if (el.firstElementChild) el.firstElementChild.textContent = text;
     else el.textContent = text;
-    if (el === Edit1) Eigener_Text = true;
+    if (el === Edit1) Geaendert = false;
   },
   Text_lesen(e) {
     const el = Elemente[e];
@@ -141,7 +143,7 @@ document.getElementById('BtClose').addEventListener('click', () => FormLizenz.cl
 document.getElementById('BtOK').addEventListener('click', () => Fehlerbox.close());
 // The focus comes back to the answer box without its selection.
 Fehlerbox.addEventListener('close', () => {
-  if (document.activeElement === Edit1 && Eigener_Text) Edit1.select();
+  if (document.activeElement === Edit1 && Eigene_Frage()) Edit1.select();
 });
 
 // A held key repeats; only a fresh press answers or presses a button.
@@ -158,16 +160,16 @@ Edit1.addEventListener('keydown', (taste) => {
   taste.preventDefault();
   Modul._Form1_Edit1KeyPress();
 });
-Edit1.addEventListener('input', () => { Eigener_Text = false; });
+Edit1.addEventListener('input', () => { Geaendert = true; });
 // Many children tap into the box before they type: the program's own
 // question marks stay selected, so typing replaces them.
 Edit1.addEventListener('mousedown', (maus) => {
-  if (!Eigener_Text || maus.button !== 0) return;
+  if (maus.button !== 0 || !Eigene_Frage()) return;
   maus.preventDefault();
   Edit1.focus();
   Edit1.select();
 });
-Edit1.addEventListener('click', () => { if (Eigener_Text) Edit1.select(); });
+Edit1.addEventListener('click', () => { if (Eigene_Frage()) Edit1.select(); });
 
 // The number pad types into the answer box as a key would: into the
 // selection (the program's "?" or "??") or at the cursor. "Löschen" is

@@ -23,13 +23,19 @@
 namespace
 {
 
-// The faces the page brings along, for the faces the design asks for: the
-// same stand-ins as on the desktop.
+// The faces the page brings along (morvelin.css: the cut-down digits and
+// window text), for the faces the design asks for, then the same stand-ins
+// as on the desktop.
 std::string Schriftfamilie(const char* familie)
 {
-    if (!familie || std::string(familie) == "MS Sans Serif")
-        return "\"Fensterschrift\", \"Liberation Sans\", Arial, sans-serif";
-    return "\"Ziffernschrift\", \"Andika\", sans-serif"; // LA8
+    const std::string name = familie ? familie : Fensterschrift.familie;
+    std::string liste = name == "LA8" ? "\"Ziffernschrift\"" : "\"Fensterschrift\"";
+    for (const TErsatz& e : Schriftersatz)
+        if (name == e.familie)
+            for (const char* ersatz : e.ersatz)
+                if (ersatz)
+                    liste += std::string(", \"") + ersatz + "\"";
+    return liste + ", sans-serif";
 }
 
 std::string Html(const std::string& text)
@@ -66,23 +72,6 @@ std::string Farbe(uint32_t rgb)
 std::string Px(int wert)
 {
     return std::to_string(wert) + "px";
-}
-
-// The client area inside a window's frame.
-int Innenbreite(const TOrt& fenster)
-{
-    return fenster.breite - Fensterrahmen.links - Fensterrahmen.rechts;
-}
-
-int Innenhoehe(const TOrt& fenster)
-{
-    return fenster.hoehe - Fensterrahmen.oben - Fensterrahmen.unten;
-}
-
-// A panel is in the tab order but never takes the focus itself.
-bool Nimmt_Fokus(const TElementzeile& z)
-{
-    return z.tab > 0 && z.art != Art::Block;
 }
 
 // What a screen reader reads an element as, beyond its own text: its name,
@@ -170,17 +159,11 @@ std::string Element_css(const TElementzeile& z)
 // that take the focus follow the tab order, which the document's order is.
 std::vector<const TElementzeile*> Reihenfolge()
 {
-    std::vector<const TElementzeile*> reihe, fokus;
-    for (const TElementzeile& z : Elementtabelle) {
-        reihe.push_back(&z);
-        if (Nimmt_Fokus(z))
-            fokus.push_back(&z);
-    }
-    std::stable_sort(fokus.begin(), fokus.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
+    const std::vector<const TElementzeile*> fokus = Tabreihenfolge();
+    std::vector<const TElementzeile*> reihe;
     size_t naechster = 0;
-    for (auto*& z : reihe)
-        if (Nimmt_Fokus(*z))
-            z = fokus[naechster++];
+    for (const TElementzeile& z : Elementtabelle)
+        reihe.push_back(Nimmt_Fokus(z) ? fokus[naechster++] : &z);
     return reihe;
 }
 
@@ -218,8 +201,8 @@ std::string Seite(const std::string& vorlage)
                                   {"KURZ", MORVELIN_KURZ},
                                   {"TITELBLAU", MORVELIN_TITELBLAU},
                                   {"STARTBILD", Html(Bild_Start().Pfad())},
-                                  {"BREITE", std::to_string(Innenbreite(Form1_Fenster))},
-                                  {"HOEHE", std::to_string(Innenhoehe(Form1_Fenster))},
+                                  {"BREITE", std::to_string(Innenmass(Form1_Fenster).breite)},
+                                  {"HOEHE", std::to_string(Innenmass(Form1_Fenster).hoehe)},
                                   {"ELEMENTE_BIS_ANTWORT", bis_antwort},
                                   {"ELEMENTE_DANACH", danach + hinweise},
                                   {"LIZENZ_TITEL", Html(Lizenz_Titel)},
@@ -238,14 +221,19 @@ std::string Stilblatt()
     // The program's blue, for the focus rings and the title bars.
     css += ":root { --titelblau: #" MORVELIN_TITELBLAU "; }\n";
     // The window's font, for the panel and the windows over it alike.
-    css += "body { font: 11px " + Schriftfamilie(nullptr) + "; }\n";
-    css += "#Form1 { width: " + Px(Innenbreite(Form1_Fenster)) +
-           "; height: " + Px(Innenhoehe(Form1_Fenster)) + "; }\n";
+    css += "body { font: " + Px(Fensterschrift.pixel) + " " + Schriftfamilie(nullptr) + "; }\n";
+    css += "#Form1 { width: " + Px(Innenmass(Form1_Fenster).breite) +
+           "; height: " + Px(Innenmass(Form1_Fenster).hoehe) + "; }\n";
     for (const TElementzeile& z : Elementtabelle)
         css += Element_css(z);
-    css += "#FormLizenz .Flaeche { width: " + Px(Innenbreite(Lizenz_Fenster)) +
-           "; height: " + Px(Innenhoehe(Lizenz_Fenster)) + "; }\n";
-    css += ".Titelleiste { height: " + Px(Fensterrahmen.oben - Fensterrahmen.links) + "; }\n";
+    css += "#FormLizenz .Flaeche { width: " + Px(Innenmass(Lizenz_Fenster).breite) +
+           "; height: " + Px(Innenmass(Lizenz_Fenster).hoehe) + "; }\n";
+    // The windows over the page in the frame of a usual window: its border,
+    // and its title bar above the client area.
+    css += "dialog { border: " + Px(Fensterrahmen.links) + " solid #9ab; border-top-width: 0; }\n";
+    css += ".Titelleiste { height: " + Px(Fensterrahmen.oben - Fensterrahmen.links) +
+           "; line-height: " + Px(Fensterrahmen.oben - Fensterrahmen.links) + "; margin: 0 " +
+           Px(-Fensterrahmen.links) + "; }\n";
     css += Ort("Memo1", Lizenz_Memo1) + Ort("BtClose", Lizenz_BtClose);
     return css;
 }
