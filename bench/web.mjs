@@ -17,7 +17,7 @@
 // Usage: node bench/web.mjs [site]   (default: build/site)
 import { readFile, readdir, stat } from 'node:fs/promises';
 import path from 'node:path';
-import { Server, Haengender_Server, Browser, Site } from '../tests/web/Seite.mjs';
+import { Server, Haengender_Server, Browser, Site , Id} from '../tests/web/Seite.mjs';
 
 const site = path.resolve(process.argv[2] || Site);
 const RUNDEN = 15;
@@ -35,7 +35,7 @@ function Zeile(name, wert, grund, ziel, einheit) {
 // with a script of plain DOM calls instead of the module.
 const seite = await readFile(path.join(site, 'index.html'), 'utf8');
 const ohne_skript = seite.replace(/<script[^>]*><\/script>\n/, '');
-const statisch = ohne_skript.replace('<img id="Image1"', '<img src="bilder/bild_start_Morvelin.bmp" id="Image1"');
+const statisch = ohne_skript.replace(`<img id="${Id.Image1}"`, `<img src="${Id.Bilder[0]}" id="${Id.Image1}"`);
 const schlicht = ohne_skript.replace('</head>', '<script type="module" src="schlicht.js"></script>\n</head>');
 const grundseiten = {
   '/statisch.html': Buffer.from(statisch),
@@ -215,21 +215,21 @@ async function Schritte(adresse, drosseln) {
       });
     }, true);
   });
-  await p.click('#BtStart');
+  await p.click(`#${Id.BtStart}`);
   await p.evaluate(() => { window.Zeiten = []; });
   const zeiten = [];
   while (zeiten.length < SCHRITTE) {
     const loesung = await p.evaluate(() => Number(document.getElementById('Lb3').textContent) -
       Number(document.getElementById('Lb5').textContent));
-    await p.fill('#Edit1', String(loesung));
+    await p.fill(`#${Id.Edit1}`, String(loesung));
     await p.keyboard.press('Enter');
     await p.waitForFunction(() => window.Zeiten.length > 0);
     const [t] = await p.evaluate(() => window.Zeiten.splice(0));
-    if (await p.isVisible('#BtStart')) { // a reward: go on, and leave this step out
+    if (await p.isVisible(`#${Id.BtStart}`)) { // a reward: go on, and leave this step out
       await p.keyboard.press('Enter');
       await p.waitForFunction(() => window.Zeiten.length > 0);
       await p.evaluate(() => window.Zeiten.splice(0));
-      if (await p.isVisible('#BtStart')) await p.click('#BtStart');
+      if (await p.isVisible(`#${Id.BtStart}`)) await p.click(`#${Id.BtStart}`);
       continue;
     }
     zeiten.push(t);

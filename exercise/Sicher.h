@@ -8,7 +8,8 @@
 #include <exception>
 
 // Runs one event handler; an error it raises goes to melden(what()).
-template <typename Handler, typename Melden> void Sicher_ausfuehren(Handler&& handler, Melden&& melden)
+template <typename Handler, typename Melden>
+void Sicher_ausfuehren(Handler&& handler, Melden&& melden)
 {
     try {
         handler();

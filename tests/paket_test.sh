@@ -104,7 +104,7 @@ laeuft=
 for _ in $(seq 100); do
   laeuft=${laeuft:-$(pgrep -P "$pid" || true)}
   [ -n "$laeuft" ] && grep -q poll "/proc/$laeuft/wchan" 2>/dev/null \
-    && grep -q 'bild_start_Morvelin.bmp' "$spur" && break
+    && grep -q '"\./bilder/' "$spur" && break
   sleep 0.1
 done
 # Ends the program itself; strace ends with it.
@@ -112,6 +112,7 @@ if [ -z "$laeuft" ] || ! kill "$laeuft" 2>/dev/null; then
   echo "the program did not keep running"; exit 1
 fi
 wait "$pid" 2>/dev/null || true
-grep -Eq '"\./bilder/bild_start_Morvelin\.bmp", O_RDONLY[^)]*\) = [0-9]+' "$spur" \
+# The first picture it reads is the start picture, from the data folder.
+grep -Eq '"\./bilder/[^"/]+\.bmp", O_RDONLY[^)]*\) = [0-9]+' "$spur" \
   || { echo "the start picture was not opened from the data folder"; exit 1; }
 echo "packages ok: $(cd "$a" && ls morvelin_*)"

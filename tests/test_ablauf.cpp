@@ -1,5 +1,5 @@
 #include "Attrappe.h"
-#include "Bildschirme.h"
+#include "Namen.h"
 #include "Pruefen.h"
 #include "Skript.h"
 #include "Uebung.h"

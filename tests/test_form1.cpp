@@ -1,4 +1,5 @@
 #include "Fenster.h"
+#include "Namen.h"
 #include "Pruefen.h"
 #include "Skript.h"
 #include "Uebung.h"

@@ -3,8 +3,8 @@
 // the screen and the exercise agree. MORVELIN_SOAK sets the number of
 // answers (default 5000).
 
-#include "Bildschirme.h"
 #include "Fenster.h"
+#include "Namen.h"
 #include "Uebung.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 // Usage: node tools/web_bildschirmfotos.mjs [folder]   (default: docs/web)
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
-import { Server, Browser, Oeffnen, Text, Loesung, Site } from '../tests/web/Seite.mjs';
+import { Server, Browser, Oeffnen, Text, Loesung, Site , Id} from '../tests/web/Seite.mjs';
 
 const ordner = path.resolve(process.argv[2] || 'docs/web');
 await mkdir(ordner, { recursive: true });
@@ -19,18 +19,18 @@ const laptop = await Oeffnen(browser, server.adresse, { viewport: { width: 1366,
 let s = laptop.seite;
 await bild_da(s);
 await foto(s, 'start');
-await s.click('#BtStart');
-while (Number(await Text(s, 'Lb3')) >= 10) await antworten(s, String(await Loesung(s)));
+await s.click(`#${Id.BtStart}`);
+while (Number(await Text(s, Id.Lb3)) >= 10) await antworten(s, String(await Loesung(s)));
 await bild_da(s);
 await foto(s, 'kleine_aufgabe');
 await antworten(s, String(await Loesung(s)));
 await antworten(s, '99');
 await bild_da(s);
 await foto(s, 'falsch');
-while (await s.isHidden('#BtStart')) await antworten(s, String(await Loesung(s)));
+while (await s.isHidden(`#${Id.BtStart}`)) await antworten(s, String(await Loesung(s)));
 await bild_da(s);
 await foto(s, 'belohnung');
-await s.click('#Label3');
+await s.click(`#${Id.Label3}`);
 await foto(s, 'lizenz');
 await laptop.kontext.close();
 
@@ -39,8 +39,8 @@ for (const [name, breite, hoehe] of [['telefon', 390, 844], ['telefon_quer', 844
   const beruehrung = await Oeffnen(browser, server.adresse,
     { viewport: { width: breite, height: hoehe }, hasTouch: true, isMobile: true });
   s = beruehrung.seite;
-  await s.tap('#BtStart');
-  while (Number(await Text(s, 'Lb3')) < 10) await antworten(s, String(await Loesung(s)));
+  await s.tap(`#${Id.BtStart}`);
+  while (Number(await Text(s, Id.Lb3)) < 10) await antworten(s, String(await Loesung(s)));
   await s.tap(`#Ziffernblock [data-taste="${String(await Loesung(s))[0]}"]`);
   await bild_da(s);
   await foto(s, name);

@@ -18,10 +18,11 @@
 // The element operations straight on the page's object (seite.js, given to
 // the module as Module.seite). Strings cross as UTF-8: into the page read
 // from the module's memory, back into memory the module gives (Speicher).
+// clang-format off
+// (Their bodies are JavaScript, which the C++ formatter would break.)
 EM_JS(void, Seite_einrichten, (), {
-    Module.text = (p) = > new TextDecoder().decode(HEAPU8.subarray(p, HEAPU8.indexOf(0, p)));
-    Module.in_speicher = (bytes) = >
-    {
+    Module.text = function (p) { return new TextDecoder().decode(HEAPU8.subarray(p, HEAPU8.indexOf(0, p))); };
+    Module.in_speicher = function (bytes) {
         const p = _Speicher(bytes.length + 1);
         HEAPU8.set(bytes, p);
         HEAPU8[p + bytes.length] = 0;
@@ -30,17 +31,16 @@ EM_JS(void, Seite_einrichten, (), {
 });
 EM_JS(void, Seite_Titel, (const char* titel), { Module.seite.Titel(Module.text(titel)); });
 EM_JS(void, Seite_Visible, (int e, int sichtbar), { Module.seite.Visible(e, !!sichtbar); });
-EM_JS(void, Seite_Text_setzen, (int e, const char* text),
-      { Module.seite.Text_setzen(e, Module.text(text)); });
+EM_JS(void, Seite_Text_setzen, (int e, const char* text), { Module.seite.Text_setzen(e, Module.text(text)); });
 // The text in memory the caller frees.
-EM_JS(char*, Seite_Text_lesen, (int e),
-      { return Module.in_speicher(new TextEncoder().encode(Module.seite.Text_lesen(e))); });
+EM_JS(char*, Seite_Text_lesen, (int e), {
+    return Module.in_speicher(new TextEncoder().encode(Module.seite.Text_lesen(e)));
+});
 // The fetched file's HTTP status (0: no answer; Unterwegs: not yet arrived),
 // and for 200 its bytes in memory the caller frees.
 EM_JS(int, Seite_Bild_holen, (const char* pfad, unsigned char** daten, int* laenge), {
     const datei = Module.seite.Bild_holen(Module.text(pfad));
-    if (datei.status != = 200)
-        return datei.status;
+    if (datei.status !== 200) return datei.status;
     HEAPU32[daten >> 2] = Module.in_speicher(datei.bytes);
     HEAP32[laenge >> 2] = datei.bytes.length;
     return 200;
@@ -49,21 +49,19 @@ EM_JS(char*, Seite_Adresse, (const char* pfad), {
     return Module.in_speicher(new TextEncoder().encode(Module.seite.Adresse(Module.text(pfad))));
 });
 EM_JS(void, Seite_Bild_wartet, (int wartet), { Module.seite.Bild_wartet(!!wartet); });
-EM_JS(void, Seite_Bild_zeigen, (const char* pfad),
-      { Module.seite.Bild_zeigen(Module.text(pfad)); });
+EM_JS(void, Seite_Bild_zeigen, (const char* pfad), { Module.seite.Bild_zeigen(Module.text(pfad)); });
 EM_JS(void, Seite_Bild_leeren, (), { Module.seite.Bild_leeren(); });
 EM_JS(void, Seite_Bildgroesse, (int b, int h), { Module.seite.Bildgroesse(b, h); });
 EM_JS(void, Seite_SetFocus, (int e), { Module.seite.SetFocus(e); });
 EM_JS(void, Seite_SelectAll, (int e), { Module.seite.SelectAll(e); });
-EM_JS(void, Seite_Schriftfarbe, (int e, unsigned rgb),
-      { Module.seite.Schriftfarbe(e, rgb >>> 0); });
-EM_JS(void, Seite_Vorlesen, (int e, const char* name, const char* beschreibung),
-      { Module.seite.Vorlesen(e, Module.text(name), Module.text(beschreibung)); });
+EM_JS(void, Seite_Schriftfarbe, (int e, unsigned rgb), { Module.seite.Schriftfarbe(e, rgb >>> 0); });
+EM_JS(void, Seite_Vorlesen, (int e, const char* name, const char* beschreibung), {
+    Module.seite.Vorlesen(e, Module.text(name), Module.text(beschreibung));
+});
 EM_JS(void, Seite_Ansagen, (const char* text), { Module.seite.Ansagen(Module.text(text)); });
-EM_JS(void, Seite_Fehler_anzeigen, (const char* meldung),
-      { Module.seite.Fehler_anzeigen(Module.text(meldung)); });
-EM_JS(void, Seite_Bild_nennen, (int i, const char* pfad),
-      { Module.seite.Bild_nennen(i, Module.text(pfad)); });
+EM_JS(void, Seite_Fehler_anzeigen, (const char* meldung), { Module.seite.Fehler_anzeigen(Module.text(meldung)); });
+EM_JS(void, Seite_Bild_nennen, (int i, const char* pfad), { Module.seite.Bild_nennen(i, Module.text(pfad)); });
+// clang-format on
 
 extern "C" EMSCRIPTEN_KEEPALIVE void* Speicher(size_t groesse)
 {

@@ -3,13 +3,16 @@
 // handlers in the WebAssembly module, fits the window to the screen and
 // keeps the site for use without a network.
 import Morvelin from './morvelin.js';
+// The elements' ids as the element table has them: a name it no longer has
+// fails the build (namen_pruefen.cmake).
+import * as Id from './elemente.js';
 
 const Form1 = document.getElementById('Form1');
 // Indexed as the element table is: data-element is the row's number.
 const Elemente = [];
 for (const el of document.querySelectorAll('[data-element]')) Elemente[Number(el.dataset.element)] = el;
 const [Image1, Edit1, BtStart, BtStop, Label3] =
-  ['Image1', 'Edit1', 'BtStart', 'BtStop', 'Label3'].map((id) => document.getElementById(id));
+  [Id.Image1, Id.Edit1, Id.BtStart, Id.BtStop, Id.Label3].map((id) => document.getElementById(id));
 const Ansage = document.getElementById('Ansage');
 const FormLizenz = document.getElementById('FormLizenz');
 const Fehlerbox = document.getElementById('Fehlerbox');

@@ -3,9 +3,10 @@
 // window shows: every element by its name, at its place, in its font and
 // colours, visible at start or hidden. The rest of the markup is the
 // template seite.html.
-// Usage: seite_bauen <template> <folder>   (writes index.html and elemente.css)
+// Usage: seite_bauen <template> <folder>   (writes index.html, elemente.css and elemente.js)
 
 #include "Bilder.h"
+#include "Bildschirme.h"
 #include "Elemente.h"
 #include "Lizenz.h"
 #include "Projekt.h"
@@ -238,6 +239,36 @@ std::string Stilblatt()
     return css;
 }
 
+// The script's module of names (elemente.js): each element's id under its
+// own name, so that a script importing a name the table no longer has fails
+// to load, and the build's check (namen_pruefen.cmake) finds it first; the
+// pictures in the order the flow shows them; the screens.
+std::string Namensmodul()
+{
+    const auto Liste = [](const Elemente& elemente) {
+        std::vector<std::string> namen;
+        for (Element e : elemente)
+            namen.push_back(std::string("'") + Zeile(e).name + "'");
+        std::sort(namen.begin(), namen.end());
+        std::string aus;
+        for (const std::string& n : namen)
+            aus += (aus.empty() ? "" : ", ") + n;
+        return "Object.freeze([" + aus + "])";
+    };
+    std::string js = "// Made from the element table and the picture names by seite_bauen.\n";
+    for (const TElementzeile& z : Elementtabelle)
+        js += std::string("export const ") + z.name + " = '" + z.name + "';\n";
+    std::string bilder;
+    for (const TBild& bild : Alle_Bilder())
+        bilder += (bilder.empty() ? "'" : ", '") + bild.Pfad().substr(2) + "'";
+    js += "export const Bilder = Object.freeze([" + bilder + "]);\n";
+    js += "export const Startbildschirm = " + Liste(Startbildschirm) + ";\n";
+    js += "export const Aufgabenbildschirm = (zehnerblock) => (zehnerblock ? " +
+          Liste(Aufgabenbildschirm(true)) + " : " + Liste(Aufgabenbildschirm(false)) + ");\n";
+    js += "export const Belohnungsbildschirm = " + Liste(Belohnungsbildschirm) + ";\n";
+    return js;
+}
+
 bool Schreiben(const std::string& pfad, const std::string& inhalt)
 {
     std::ofstream datei(pfad, std::ios::binary);
@@ -261,6 +292,7 @@ int main(int argc, char* argv[])
     }
     const std::string ordner = argv[2];
     if (!Schreiben(ordner + "/index.html", Seite(vorlage)) ||
+        !Schreiben(ordner + "/elemente.js", Namensmodul()) ||
         !Schreiben(ordner + "/elemente.css", Stilblatt())) {
         std::cerr << "seite_bauen: " << ordner << " kann nicht beschrieben werden\n";
         return 1;

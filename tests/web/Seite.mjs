@@ -5,6 +5,7 @@ import { createServer } from 'node:http';
 import { createServer as createNetServer } from 'node:net';
 import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const Arten = {
@@ -110,7 +111,10 @@ export function Text(seite, id) {
 
 // The answer to the problem shown, read off the screen as the learner does.
 export async function Loesung(seite) {
-  return Number(await Text(seite, 'Lb3')) - Number(await Text(seite, 'Lb5'));
+  return Number(await Text(seite, Id.Lb3)) - Number(await Text(seite, Id.Lb5));
 }
 
 export const Site = process.env.MORVELIN_SITE || path.resolve('build/site');
+// The built site's names (elemente.js): the elements' ids, the pictures in
+// the flow's order, what each screen shows, as the exercise has them.
+export const Id = await import(pathToFileURL(path.join(Site, 'elemente.js')).href);

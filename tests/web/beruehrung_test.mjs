@@ -6,7 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
-import { Server, Browser, Oeffnen, Text, Loesung, Site } from './Seite.mjs';
+import { Server, Browser, Oeffnen, Text, Loesung, Site , Id} from './Seite.mjs';
 
 let browser;
 let server;
@@ -46,7 +46,7 @@ const Erwarten = (seite, id, wert) => seite.waitForFunction(([i, w]) => {
   const e = document.getElementById(i);
   return (e.matches('input') ? e.value : e.textContent) === w;
 }, [id, wert], { timeout: 5000 }).catch(async () => assert.equal(await Text(seite, id), wert, id));
-const Markiert = (seite) => seite.$eval('#Edit1', (e) => e.value.slice(e.selectionStart, e.selectionEnd));
+const Markiert = (seite) => seite.$eval(`#${Id.Edit1}`, (e) => e.value.slice(e.selectionStart, e.selectionEnd));
 const Taste = (seite, taste) => seite.tap(`#Ziffernblock [data-taste="${taste}"]`);
 
 for (const [name, breite, hoehe] of [
@@ -55,7 +55,7 @@ for (const [name, breite, hoehe] of [
   test(`the touch layout, ${name} ${breite} x ${hoehe}: controls for a finger, a whole answer by the pad`, async () => {
     const { kontext, seite, fehler } = await Oeffnen(browser, server.adresse,
       { viewport: { width: breite, height: hoehe }, hasTouch: true, isMobile: true });
-    await seite.tap('#BtStart');
+    await seite.tap(`#${Id.BtStart}`);
     const m = await Vermessen(seite);
     for (const k of m.bedienelemente) assert.ok(k.b >= 44 && k.h >= 44, `${k.id}: ${k.b} x ${k.h}`);
     assert.ok(m.bedienelemente.length >= 16, `${m.bedienelemente.length} controls`);
@@ -70,25 +70,25 @@ for (const [name, breite, hoehe] of [
     const falsch = String(Number(loesung) + 1);
     assert.equal(await Markiert(seite), '?');
     for (const z of falsch) await Taste(seite, z);
-    await Erwarten(seite, 'Edit1', falsch); // the first digit replaced the "?"
+    await Erwarten(seite, Id.Edit1, falsch); // the first digit replaced the "?"
     assert.equal(await seite.evaluate(() => document.activeElement.id), 'Edit1');
     await Taste(seite, 'OK');
-    await Erwarten(seite, 'Edit1', '??');
-    assert.equal(await Text(seite, 'Edit2'), '0');
+    await Erwarten(seite, Id.Edit1, '??');
+    assert.equal(await Text(seite, Id.Edit2), '0');
     await Taste(seite, '9');
-    await Erwarten(seite, 'Edit1', '9');
+    await Erwarten(seite, Id.Edit1, '9');
     await Taste(seite, 'Loeschen');
-    await Erwarten(seite, 'Edit1', '');
+    await Erwarten(seite, Id.Edit1, '');
     for (const z of loesung) await Taste(seite, z);
-    await Erwarten(seite, 'Edit1', loesung);
+    await Erwarten(seite, Id.Edit1, loesung);
     await Taste(seite, 'OK');
-    await Erwarten(seite, 'Edit2', '1');
-    assert.equal(await Text(seite, 'Edit1'), '?');
+    await Erwarten(seite, Id.Edit2, '1');
+    assert.equal(await Text(seite, Id.Edit1), '?');
 
     // A hardware keyboard still types, and Enter answers.
     await seite.keyboard.type(String(await Loesung(seite)));
     await seite.keyboard.press('Enter');
-    await Erwarten(seite, 'Edit2', '2');
+    await Erwarten(seite, Id.Edit2, '2');
     assert.deepEqual(fehler, []);
     await kontext.close();
   });
@@ -96,7 +96,7 @@ for (const [name, breite, hoehe] of [
 
 test('on a PC with a mouse the desktop layout stays: at the element table\'s places, without a pad', async () => {
   const { kontext, seite } = await Oeffnen(browser, server.adresse, { viewport: { width: 1366, height: 768 } });
-  await seite.click('#BtStart');
+  await seite.click(`#${Id.BtStart}`);
   const css = await readFile(path.join(Site, 'elemente.css'), 'utf8');
   const orte = Object.fromEntries([...css.matchAll(/^#(\w+) \{ left: (\d+)px; top: (\d+)px;/gm)].map((t) => [t[1], [Number(t[2]), Number(t[3])]]));
   assert.ok(Object.keys(orte).length >= 14);

@@ -6,11 +6,11 @@
 import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { readdir, readFile } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { Bmp_lesen } from './Bmp.mjs';
 import { Motoren, Motor } from './Motoren.mjs';
-import { Server, Site } from './Seite.mjs';
+import { Server, Site , Id} from './Seite.mjs';
 
 // Waits until f(...a), run in the page, is true; fails after 20 seconds.
 async function Warten(seite, was, f, ...a) {
@@ -33,8 +33,11 @@ const Zustand = (seite) => seite.js(() => {
     bild: $('Image1').naturalWidth, fehler: $('Fehlerbox').open ? $('Fehlertext').textContent : null,
   };
 });
-const START = 'BtStart Image1 Label3';
-const AUFGABE = 'BtStop Edit1 Edit2 Image1 Label1 Label2 Label3 Label4 Lb3 Lb4 Lb5 Lb6';
+const START = Id.Startbildschirm.join(' ');
+const AUFGABE = Id.Aufgabenbildschirm(false).join(' ');
+// The pictures by their place in the flow's list: the start's, the problems'.
+const [STARTBILD, ...NACH_START] = Id.Bilder;
+const AUFGABENBILDER = NACH_START.slice(0, 11);
 
 async function Antworten(seite, text) {
   await seite.tippen(text);
@@ -60,10 +63,10 @@ for (const name of Motoren) {
         await Bereit(seite);
         assert.equal(await seite.js(() => document.title), 'Morvelin');
         assert.equal((await Zustand(seite)).sichtbar, START);
-        await seite.klicken('BtStart');
+        await seite.klicken(Id.BtStart);
         let z = await Zustand(seite);
         assert.equal(z.sichtbar.replace(' Panel1', ''), AUFGABE);
-        assert.deepEqual([z.edit1, z.fokus, z.edit2], ['?', 'Edit1', '0']);
+        assert.deepEqual([z.edit1, z.fokus, z.edit2], ['?', Id.Edit1, '0']);
         await Antworten(seite, String(z.lb3 - z.lb5 + 1));
         z = await Zustand(seite);
         assert.deepEqual([z.edit1, z.edit2], ['??', '0']);
@@ -72,22 +75,22 @@ for (const name of Motoren) {
           await Warten(seite, `${richtig} right`, (n) => document.getElementById('Edit2').value === String(n), richtig);
           z = await Zustand(seite);
         }
-        assert.deepEqual([z.start, z.fokus], ['Weiter', 'BtStart']);
+        assert.deepEqual([z.start, z.fokus], ['Weiter', Id.BtStart]);
         await seite.taste('Enter');
         z = await Zustand(seite);
-        assert.deepEqual([z.edit1, z.edit2, z.fokus], ['?', '10', 'Edit1']);
+        assert.deepEqual([z.edit1, z.edit2, z.fokus], ['?', '10', Id.Edit1]);
 
         await seite.tippen('7');
-        await seite.klicken('Label3');
+        await seite.klicken(Id.Label3);
         assert.equal(await seite.js(() => document.getElementById('FormLizenz').open), true);
         assert.equal(await seite.js(() => document.getElementById('Memo1').value.split('\n').length), 17);
         await seite.klicken('BtClose');
         assert.equal(await seite.js(() => document.getElementById('FormLizenz').open), false);
         assert.equal((await Zustand(seite)).edit1, '7');
 
-        await seite.klicken('BtStop');
+        await seite.klicken(Id.BtStop);
         z = await Zustand(seite);
-        assert.deepEqual([z.sichtbar, z.start, z.fokus], [START, 'Start', 'BtStart']);
+        assert.deepEqual([z.sichtbar, z.start, z.fokus], [START, 'Start', Id.BtStart]);
       } finally {
         await seite.schliessen();
       }
@@ -97,10 +100,9 @@ for (const name of Motoren) {
       const seite = await motor.seite(server.adresse);
       try {
         await Bereit(seite);
-        const dateien = (await readdir(path.join(Site, 'bilder'))).sort();
-        assert.equal(dateien.length, 17);
-        for (const datei of dateien) {
-          const erwartet = Bmp_lesen(await readFile(path.join(Site, 'bilder', datei)));
+                // Every picture the flow shows, as drawn.
+        for (const datei of Id.Bilder) {
+          const erwartet = Bmp_lesen(await readFile(path.join(Site, datei)));
           const gezeichnet = await seite.js(async (pfad) => {
             const bild = new Image();
             bild.src = URL.createObjectURL(await (await fetch(pfad)).blob());
@@ -112,7 +114,7 @@ for (const name of Motoren) {
             const pixel = malen.getImageData(0, 0, leinwand.width, leinwand.height).data;
             const summe = new Uint8Array(await crypto.subtle.digest('SHA-256', pixel));
             return [leinwand.width, leinwand.height, [...summe].map((b) => b.toString(16).padStart(2, '0')).join('')];
-          }, `bilder/${datei}`);
+          }, datei);
           assert.deepEqual(gezeichnet, [erwartet.breite, erwartet.hoehe, createHash('sha256').update(erwartet.rgba).digest('hex')], datei);
         }
       } finally {
@@ -121,21 +123,21 @@ for (const name of Motoren) {
     });
 
     test('a missing start picture and broken problem pictures: the message, and practice goes on', async () => {
-      const kaputt = { '/bilder/bild_start_Morvelin.bmp': null };
-      for (let n = 0; n <= 10; n++) kaputt[`/bilder/${String(n).padStart(2, '0')}_re.bmp`] = Buffer.from('BM kein Bild');
+      const kaputt = { [`/${STARTBILD}`]: null };
+      for (const bild of AUFGABENBILDER) kaputt[`/${bild}`] = Buffer.from('BM kein Bild');
       const anderer = await Server(Site, kaputt);
       const seite = await motor.seite(anderer.adresse);
       try {
         await Bereit(seite);
         assert.equal((await Zustand(seite)).fehler,
-          `Datei ${anderer.adresse}bilder/bild_start_Morvelin.bmp kann nicht geöffnet werden. Datei oder Verzeichnis nicht gefunden`);
+          `Datei ${anderer.adresse}${STARTBILD} kann nicht geöffnet werden. Datei oder Verzeichnis nicht gefunden`);
         await seite.klicken('BtOK');
-        await seite.klicken('BtStart');
+        await seite.klicken(Id.BtStart);
         let z = await Zustand(seite);
         assert.equal(z.fehler, 'Bitmap ist ungültig');
         await seite.klicken('BtOK');
         z = await Zustand(seite);
-        assert.deepEqual([z.fehler, z.bild, z.fokus], [null, 0, 'Edit1']);
+        assert.deepEqual([z.fehler, z.bild, z.fokus], [null, 0, Id.Edit1]);
         await Antworten(seite, String(z.lb3 - z.lb5));
         assert.equal((await Zustand(seite)).edit2, '1');
       } finally {
@@ -157,7 +159,7 @@ for (const name of Motoren) {
         await seite.laden();
         await Bereit(seite);
         await Warten(seite, 'the start picture', () => document.getElementById('Image1').naturalWidth > 0);
-        await seite.klicken('BtStart');
+        await seite.klicken(Id.BtStart);
         const z = await Zustand(seite);
         assert.deepEqual([z.sichtbar.replace(' Panel1', ''), z.fehler], [AUFGABE, null]);
         await Warten(seite, 'the problem picture', () => document.getElementById('Image1').naturalWidth === 270);
@@ -171,7 +173,7 @@ for (const name of Motoren) {
         const seite = await motor.seite(server.adresse, { breite: 390, hoehe: 844 });
         try {
           await Bereit(seite);
-          await seite.klicken('BtStart');
+          await seite.klicken(Id.BtStart);
           assert.equal(await seite.js(() => getComputedStyle(document.getElementById('Ziffernblock')).display), 'grid');
           assert.equal(await seite.js(() => document.getElementById('Edit1').inputMode), 'none');
           const z = await Zustand(seite);

@@ -3,15 +3,18 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { readdir, readFile } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { Bmp_lesen } from './Bmp.mjs';
-import { Server, Haengender_Server, Browser, Oeffnen, Sichtbare, Text, Loesung, Site } from './Seite.mjs';
+import { Server, Haengender_Server, Browser, Oeffnen, Sichtbare, Text, Loesung, Site, Id } from './Seite.mjs';
 
-const Start = ['BtStart', 'Image1', 'Label3'];
-const Belohnung = ['BtStart', 'BtStop', 'Edit2', 'Image1', 'Label1', 'Label2', 'Label3', 'Label4'];
-const Aufgabe = (block) => ['BtStop', 'Edit1', 'Edit2', 'Image1', 'Label1', 'Label2', 'Label3',
-  'Label4', 'Lb3', 'Lb4', 'Lb5', 'Lb6', ...(block ? ['Panel1'] : [])].sort();
+// What each screen shows, as the exercise has it.
+const Start = [...Id.Startbildschirm];
+const Belohnung = [...Id.Belohnungsbildschirm];
+const Aufgabe = (block) => [...Id.Aufgabenbildschirm(block)];
+// The pictures by their place in the flow's list: the start's, the problems'.
+const [STARTBILD, ...NACH_START] = Id.Bilder;
+const AUFGABENBILDER = NACH_START.slice(0, 11);
 
 let browser;
 let server;
@@ -25,11 +28,11 @@ after(async () => {
 });
 
 const Fokus = (seite) => seite.evaluate(() => document.activeElement?.id);
-const Markiert = (seite) => seite.$eval('#Edit1', (e) => e.value.slice(e.selectionStart, e.selectionEnd));
+const Markiert = (seite) => seite.$eval(`#${Id.Edit1}`, (e) => e.value.slice(e.selectionStart, e.selectionEnd));
 // The picture box: the size the flow gives it, the size it is drawn at (the
 // same on the desktop layout, scaled alike in the touch layout), and what it
 // shows and says.
-const Bild = (seite) => seite.$eval('#Image1', (e) => ({
+const Bild = (seite) => seite.$eval(`#${Id.Image1}`, (e) => ({
   groesse: ['--breite', '--hoehe'].map((v) => Number(getComputedStyle(e).getPropertyValue(v))),
   gezeichnet: [e.offsetWidth, e.offsetHeight], geladen: e.complete && e.naturalWidth > 0,
   name: e.alt, beschreibung: document.getElementById(e.getAttribute('aria-describedby'))?.textContent,
@@ -46,64 +49,64 @@ async function Antworten(seite, text) {
 }
 
 async function Aufgabe_pruefen(seite, richtige) {
-  const lb3 = Number(await Text(seite, 'Lb3'));
+  const lb3 = Number(await Text(seite, Id.Lb3));
   assert.deepEqual(await Sichtbare(seite), Aufgabe(lb3 >= 10));
-  assert.equal(await Text(seite, 'Edit1'), '?');
+  assert.equal(await Text(seite, Id.Edit1), '?');
   assert.equal(await Markiert(seite), '?');
-  assert.equal(await Fokus(seite), 'Edit1');
-  assert.equal(await Text(seite, 'Edit2'), String(richtige));
-  assert.equal(await Text(seite, 'Label4'), 'Kleine Aufgabe!');
-  assert.equal(await Text(seite, 'Label2'), 'Große Aufgabe!');
+  assert.equal(await Fokus(seite), Id.Edit1);
+  assert.equal(await Text(seite, Id.Edit2), String(richtige));
+  assert.equal(await Text(seite, Id.Label4), 'Kleine Aufgabe!');
+  assert.equal(await Text(seite, Id.Label2), 'Große Aufgabe!');
   Bildgroesse(await Bild(seite), 300, 145);
   await seite.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0);
   // A screen reader hears the problem as the answer box's name.
-  assert.equal(await seite.getAttribute('#Edit1', 'aria-label'),
-    `Aufgabe: ${lb3} minus ${await Text(seite, 'Lb5')}`);
+  assert.equal(await seite.getAttribute(`#${Id.Edit1}`, 'aria-label'),
+    `Aufgabe: ${lb3} minus ${await Text(seite, Id.Lb5)}`);
 }
 
 test('a whole series by keys: wrong answers, the rewards with Weiter, the end at fifty', async () => {
   const { kontext, seite, fehler } = await Oeffnen(browser, server.adresse);
   assert.deepEqual(await Sichtbare(seite), Start);
   assert.equal(await seite.title(), 'Morvelin');
-  await seite.click('#BtStart');
+  await seite.click(`#${Id.BtStart}`);
   await Aufgabe_pruefen(seite, 0);
 
   for (let richtig = 1; richtig <= 50; richtig++) {
     if (richtig % 4 === 1) {
       for (const falsch of [String((await Loesung(seite)) + 1), 'elf', '-1', '']) {
-        if (falsch === '') await seite.fill('#Edit1', '');
+        if (falsch === '') await seite.fill(`#${Id.Edit1}`, '');
         await Antworten(seite, falsch);
-        assert.equal(await Text(seite, 'Edit1'), '??', falsch);
+        assert.equal(await Text(seite, Id.Edit1), '??', falsch);
         assert.equal(await Markiert(seite), '??');
-        assert.equal(await Text(seite, 'Edit2'), String(richtig - 1));
+        assert.equal(await Text(seite, Id.Edit2), String(richtig - 1));
       }
     }
-    const klein = Number(await Text(seite, 'Lb3'));
-    const subtrahend = await Text(seite, 'Lb5');
+    const klein = Number(await Text(seite, Id.Lb3));
+    const subtrahend = await Text(seite, Id.Lb5);
     await Antworten(seite, String(await Loesung(seite)));
     if (richtig % 10 !== 0) {
       await Aufgabe_pruefen(seite, richtig);
       // The big partner follows its small problem: ten more, the same subtrahend.
       if (richtig % 2 === 1) {
-        assert.equal(Number(await Text(seite, 'Lb3')), klein + 10);
-        assert.equal(await Text(seite, 'Lb5'), subtrahend);
+        assert.equal(Number(await Text(seite, Id.Lb3)), klein + 10);
+        assert.equal(await Text(seite, Id.Lb5), subtrahend);
       }
       continue;
     }
     const bild = await Bild(seite);
     Bildgroesse(bild, 400, 220);
     assert.deepEqual(bild.gezeichnet, [400, 220]); // the desktop layout draws it at its size
-    assert.equal(await Fokus(seite), 'BtStart');
+    assert.equal(await Fokus(seite), Id.BtStart);
     if (richtig < 50) {
       assert.deepEqual(await Sichtbare(seite), Belohnung);
-      assert.equal(await Text(seite, 'BtStart'), 'Weiter');
-      assert.equal(await Text(seite, 'Edit2'), String(richtig));
+      assert.equal(await Text(seite, Id.BtStart), 'Weiter');
+      assert.equal(await Text(seite, Id.Edit2), String(richtig));
       assert.equal(bild.name, `${richtig} richtig!`);
       await seite.keyboard.press('Enter');
       await Aufgabe_pruefen(seite, richtig);
     } else {
       assert.deepEqual(await Sichtbare(seite), Start);
-      assert.equal(await Text(seite, 'BtStart'), 'Start');
+      assert.equal(await Text(seite, Id.BtStart), 'Start');
       assert.equal(bild.name, '50 richtig!');
       await seite.keyboard.press('Enter');
       await Aufgabe_pruefen(seite, 0);
@@ -116,45 +119,45 @@ test('a whole series by keys: wrong answers, the rewards with Weiter, the end at
 test('Stop, from a problem and from a reward, then Enter begins a new series', async () => {
   const { kontext, seite } = await Oeffnen(browser, server.adresse);
   for (const richtige of [3, 10]) {
-    await seite.click('#BtStart');
+    await seite.click(`#${Id.BtStart}`);
     for (let i = 0; i < richtige; i++) await Antworten(seite, String(await Loesung(seite)));
-    await seite.click('#BtStop');
+    await seite.click(`#${Id.BtStop}`);
     assert.deepEqual(await Sichtbare(seite), Start);
-    assert.equal(await Text(seite, 'BtStart'), 'Start');
-    assert.equal(await Fokus(seite), 'BtStart');
+    assert.equal(await Text(seite, Id.BtStart), 'Start');
+    assert.equal(await Fokus(seite), Id.BtStart);
     await seite.keyboard.press('Enter');
     await Aufgabe_pruefen(seite, 0);
     assert.equal(await seite.$eval('#FormLizenz', (d) => d.open), false);
-    await seite.click('#BtStop');
+    await seite.click(`#${Id.BtStop}`);
   }
   await kontext.close();
 });
 
 test('a tap into the "?" or "??" keeps it selected; a held Enter answers once', async () => {
   const { kontext, seite } = await Oeffnen(browser, server.adresse, { hasTouch: true });
-  await seite.tap('#BtStart');
-  const box = await seite.$('#Edit1');
+  await seite.tap(`#${Id.BtStart}`);
+  const box = await seite.$(`#${Id.Edit1}`);
   const { width, height } = await box.boundingBox();
   for (const zuerst of ['', '99']) {
     if (zuerst) await Antworten(seite, zuerst);
     await seite.mouse.click((await box.boundingBox()).x + width - 4, (await box.boundingBox()).y + height / 2);
     assert.equal(await Markiert(seite), zuerst ? '??' : '?');
-    await seite.tap('#Edit1');
+    await seite.tap(`#${Id.Edit1}`);
     assert.equal(await Markiert(seite), zuerst ? '??' : '?');
   }
   // Once the learner has typed, a click places the cursor as usual.
   await seite.keyboard.type('2');
   await seite.mouse.click((await box.boundingBox()).x + 3, (await box.boundingBox()).y + height / 2);
   await seite.keyboard.type('1');
-  assert.equal(await Text(seite, 'Edit1'), '12');
+  assert.equal(await Text(seite, Id.Edit1), '12');
 
-  await seite.fill('#Edit1', String(await Loesung(seite)));
-  const problem = [await Text(seite, 'Lb3'), await Text(seite, 'Lb5')];
+  await seite.fill(`#${Id.Edit1}`, String(await Loesung(seite)));
+  const problem = [await Text(seite, Id.Lb3), await Text(seite, Id.Lb5)];
   await seite.keyboard.down('Enter');
   for (let i = 0; i < 5; i++) await seite.keyboard.down('Enter'); // the repeats of a held key
   await seite.keyboard.up('Enter');
-  assert.equal(await Text(seite, 'Edit2'), '1');
-  assert.notDeepEqual([await Text(seite, 'Lb3'), await Text(seite, 'Lb5')], problem);
+  assert.equal(await Text(seite, Id.Edit2), '1');
+  assert.notDeepEqual([await Text(seite, Id.Lb3), await Text(seite, Id.Lb5)], problem);
   await Aufgabe_pruefen(seite, 1);
 
   // On the tenth answer the reward stays until a fresh press.
@@ -171,12 +174,12 @@ test('a tap into the "?" or "??" keeps it selected; a held Enter answers once', 
 
 test('the terms window, by mouse and by keyboard', async () => {
   const { kontext, seite } = await Oeffnen(browser, server.adresse);
-  await seite.click('#BtStart');
+  await seite.click(`#${Id.BtStart}`);
   await seite.keyboard.type('12');
-  assert.equal(await seite.getAttribute('#Label3', 'title'), 'Klicken zum Anzeigen der Lizenzbedingungen');
-  assert.equal(await seite.$eval('#Label3', (e) => getComputedStyle(e).cursor), 'pointer');
+  assert.equal(await seite.getAttribute(`#${Id.Label3}`, 'title'), 'Klicken zum Anzeigen der Lizenzbedingungen');
+  assert.equal(await seite.$eval(`#${Id.Label3}`, (e) => getComputedStyle(e).cursor), 'pointer');
 
-  await seite.click('#Label3');
+  await seite.click(`#${Id.Label3}`);
   assert.equal(await seite.$eval('#FormLizenz', (d) => d.open && d.matches(':modal')), true);
   const zeilen = (await Text(seite, 'Memo1')).split('\n');
   assert.equal(zeilen.length, 17);
@@ -187,54 +190,54 @@ test('the terms window, by mouse and by keyboard', async () => {
   await seite.keyboard.type(' Notiz');
   await seite.click('#BtClose');
   assert.equal(await seite.$eval('#FormLizenz', (d) => d.open), false);
-  assert.equal(await Text(seite, 'Edit1'), '12');
-  assert.equal(await Text(seite, 'Edit2'), '0');
+  assert.equal(await Text(seite, Id.Edit1), '12');
+  assert.equal(await Text(seite, Id.Edit2), '0');
 
   // Tab goes round the problem screen as on the desktop and reaches the credits line last.
-  await seite.focus('#Edit1');
+  await seite.focus(`#${Id.Edit1}`);
   const reihe = [];
   for (let i = 0; i < 3; i++) {
     await seite.keyboard.press('Tab');
     reihe.push(await Fokus(seite));
   }
-  assert.deepEqual(reihe, ['BtStop', 'Edit2', 'Label3']);
+  assert.deepEqual(reihe, [Id.BtStop, Id.Edit2, Id.Label3]);
   await seite.keyboard.press('Enter');
   assert.equal(await seite.$eval('#FormLizenz', (d) => d.open), true);
   assert.match(await Text(seite, 'Memo1'), /info@morvelin\.example Notiz$/);
   await seite.keyboard.press('Escape');
   assert.equal(await seite.$eval('#FormLizenz', (d) => d.open), false);
-  assert.equal(await Fokus(seite), 'Label3');
+  assert.equal(await Fokus(seite), Id.Label3);
   await seite.keyboard.press(' ');
   assert.equal(await seite.$eval('#FormLizenz', (d) => d.open), true);
   await seite.keyboard.press('Escape');
-  assert.equal(await Text(seite, 'Edit1'), '12');
+  assert.equal(await Text(seite, Id.Edit1), '12');
   await kontext.close();
 });
 
 test('a missing and a broken picture: the message, and practice goes on', async () => {
   const kaputt = {};
-  for (let n = 0; n <= 10; n++) kaputt[`/bilder/${String(n).padStart(2, '0')}_re.bmp`] = Buffer.from('BM kein Bild');
-  const andere = await Server(Site, { '/bilder/bild_start_Morvelin.bmp': null, ...kaputt });
+  for (const bild of AUFGABENBILDER) kaputt[`/${bild}`] = Buffer.from('BM kein Bild');
+  const andere = await Server(Site, { [`/${STARTBILD}`]: null, ...kaputt });
   const { kontext, seite } = await Oeffnen(browser, andere.adresse);
   try {
   const Fehlerbox = () => seite.$eval('#Fehlerbox', (d) => (d.open ? document.getElementById('Fehlertext').textContent : null));
   assert.equal(await Fehlerbox(),
-    `Datei ${andere.adresse}bilder/bild_start_Morvelin.bmp kann nicht geöffnet werden. Datei oder Verzeichnis nicht gefunden`);
+    `Datei ${andere.adresse}${STARTBILD} kann nicht geöffnet werden. Datei oder Verzeichnis nicht gefunden`);
   assert.equal(await seite.$eval('#Fehlerbox', (d) => d.matches(':modal')), true);
   assert.equal(await seite.title(), 'Morvelin');
   await seite.keyboard.press('Enter'); // OK has the focus
   assert.equal(await Fehlerbox(), null);
 
-  await seite.click('#BtStart');
+  await seite.click(`#${Id.BtStart}`);
   assert.equal(await Fehlerbox(), 'Bitmap ist ungültig');
   await seite.click('#BtOK');
   // The screen shows the problem that is checked, and no picture.
-  assert.deepEqual(await Sichtbare(seite), Aufgabe(Number(await Text(seite, 'Lb3')) >= 10));
+  assert.deepEqual(await Sichtbare(seite), Aufgabe(Number(await Text(seite, Id.Lb3)) >= 10));
   assert.equal((await Bild(seite)).geladen, false);
   assert.equal((await Bild(seite)).name, 'kein Bild');
-  assert.equal(await Fokus(seite), 'Edit1');
+  assert.equal(await Fokus(seite), Id.Edit1);
   await Antworten(seite, String(await Loesung(seite)));
-  assert.equal(await Text(seite, 'Edit2'), '1');
+  assert.equal(await Text(seite, Id.Edit2), '1');
   assert.equal(await Fehlerbox(), 'Bitmap ist ungültig');
   } finally {
     await kontext.close();
@@ -257,7 +260,7 @@ test('after one visit the page starts with no network, and asks only its own ser
   await seite.reload();
   await seite.waitForSelector('#Form1[data-bereit]', { state: 'attached' });
   await seite.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0);
-  await seite.click('#BtStart');
+  await seite.click(`#${Id.BtStart}`);
   await Aufgabe_pruefen(seite, 0);
   await Antworten(seite, String(await Loesung(seite)));
   await Aufgabe_pruefen(seite, 1);
@@ -272,10 +275,9 @@ test('after one visit the page starts with no network, and asks only its own ser
 
 test('every picture as drawn: the browser draws each pixel the file holds', async () => {
   const { kontext, seite } = await Oeffnen(browser, server.adresse);
-  const dateien = (await readdir(path.join(Site, 'bilder'))).sort();
-  assert.equal(dateien.length, 17);
-  for (const datei of dateien) {
-    const erwartet = Bmp_lesen(await readFile(path.join(Site, 'bilder', datei)));
+    // Every picture the flow shows, as drawn.
+  for (const datei of Id.Bilder) {
+    const erwartet = Bmp_lesen(await readFile(path.join(Site, datei)));
     const gezeichnet = await seite.evaluate(async (pfad) => {
       const bild = new Image();
       bild.src = URL.createObjectURL(await (await fetch(pfad)).blob());
@@ -288,7 +290,7 @@ test('every picture as drawn: the browser draws each pixel the file holds', asyn
       const pixel = malen.getImageData(0, 0, leinwand.width, leinwand.height).data;
       const summe = new Uint8Array(await crypto.subtle.digest('SHA-256', pixel));
       return { breite: leinwand.width, hoehe: leinwand.height, summe: [...summe].map((b) => b.toString(16).padStart(2, '0')).join('') };
-    }, `bilder/${datei}`);
+    }, datei);
     assert.deepEqual(gezeichnet, {
       breite: erwartet.breite, hoehe: erwartet.hoehe,
       summe: createHash('sha256').update(erwartet.rgba).digest('hex'),
@@ -298,24 +300,24 @@ test('every picture as drawn: the browser draws each pixel the file holds', asyn
 });
 
 test('a Start before the other pictures have arrived: the problem at once, its picture as soon as it is there', async () => {
-  const langsam = await Server(Site, {}, { halten: /^\/bilder\/(?!bild_start)/ });
+  const langsam = await Server(Site, {}, { halten: { test: (pfad) => NACH_START.includes(pfad.slice(1)) } });
   const kontext = await browser.newContext({ serviceWorkers: 'block' });
   const seite = await kontext.newPage();
   try {
     await seite.goto(langsam.adresse);
     await seite.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0);
     assert.equal(await seite.$eval('#Form1', (f) => 'bereit' in f.dataset), false);
-    await seite.click('#BtStart');
-    const lb3 = Number(await Text(seite, 'Lb3'));
+    await seite.click(`#${Id.BtStart}`);
+    const lb3 = Number(await Text(seite, Id.Lb3));
     assert.deepEqual(await Sichtbare(seite), Aufgabe(lb3 >= 10));
-    assert.equal(await Fokus(seite), 'Edit1');
+    assert.equal(await Fokus(seite), Id.Edit1);
     // While its picture is on its way, the box says so.
-    assert.deepEqual(await seite.$eval('#Image1', (e) => [e.getAttribute('aria-busy'), e.naturalWidth]), ['true', 0]);
+    assert.deepEqual(await seite.$eval(`#${Id.Image1}`, (e) => [e.getAttribute('aria-busy'), e.naturalWidth]), ['true', 0]);
     langsam.freigeben();
     await seite.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0);
     const bild = await Bild(seite);
     assert.equal(bild.name, `${lb3} Plättchen`);
-    assert.equal(await seite.$eval('#Image1', (e) => [e.getAttribute('aria-busy'), e.naturalWidth].join()), 'false,270');
+    assert.equal(await seite.$eval(`#${Id.Image1}`, (e) => [e.getAttribute('aria-busy'), e.naturalWidth].join()), 'false,270');
     await Antworten(seite, String(await Loesung(seite)));
     await Aufgabe_pruefen(seite, 1);
     assert.equal(await seite.$eval('#Fehlerbox', (d) => d.open), false);
@@ -337,13 +339,13 @@ test('a server that takes the connection and never answers: the page starts from
   try {
     await seite.reload();
     await seite.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0);
-    await seite.click('#BtStart');
+    await seite.click(`#${Id.BtStart}`);
     await Aufgabe_pruefen(seite, 0);
   } finally {
     await haengt.schliessen();
   }
 
-  const ersetzt = await Server(Site, { '/bilder/bild_start_Morvelin.bmp': await readFile(path.join(Site, 'bilder', '05_re.bmp')) },
+  const ersetzt = await Server(Site, { [`/${STARTBILD}`]: await readFile(path.join(Site, AUFGABENBILDER[5])) },
     { port: erster.port });
   try {
     await seite.reload();
@@ -364,7 +366,7 @@ for (const [name, breite, hoehe, touch] of [
   test(`the whole panel in view, never cut or scrolled: ${name} ${breite} x ${hoehe}`, async () => {
     const { kontext, seite } = await Oeffnen(browser, server.adresse,
       { viewport: { width: breite, height: hoehe }, hasTouch: touch, isMobile: touch });
-    await (touch ? seite.tap('#BtStart') : seite.click('#BtStart'));
+    await (touch ? seite.tap(`#${Id.BtStart}`) : seite.click(`#${Id.BtStart}`));
     const lage = await seite.evaluate(() => {
       const r = document.getElementById('Form1').getBoundingClientRect();
       const s = document.scrollingElement;
@@ -375,7 +377,7 @@ for (const [name, breite, hoehe, touch] of [
     // As large as fits: it touches two opposite edges.
     assert.ok(Math.abs(rechts - links - breite) < 1 || Math.abs(unten - oben - hoehe) < 1, JSON.stringify(lage));
     assert.equal(lage.gerollt, false);
-    for (const id of ['Lb3', 'Lb5', 'Edit1']) {
+    for (const id of [Id.Lb3, Id.Lb5, Id.Edit1]) {
       const r = await (await seite.$(`#${id}`)).boundingBox();
       assert.ok(r.y >= 0 && r.y + r.height <= hoehe && r.x + r.width <= breite, id);
     }

@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { Server, Browser, Oeffnen, Text, Loesung, Site } from './Seite.mjs';
+import { Server, Browser, Oeffnen, Text, Loesung, Site , Id} from './Seite.mjs';
 
 const Axe = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -13,7 +13,7 @@ let browser;
 let server;
 before(async () => {
   browser = await Browser();
-  server = await Server(Site, { '/bilder/bilder_richtige_25.bmp': null });
+  server = await Server(Site, { [`/${Id.Bilder.at(-1)}`]: null }); // the end of a series' picture
 });
 after(async () => {
   await browser.close();
@@ -39,16 +39,16 @@ test('axe-core finds nothing on any screen', async () => {
   const gesehen = {};
   const pruefen = async (bildschirm) => { gesehen[bildschirm] = await Verstoesse(seite); };
   await pruefen('start');
-  await seite.click('#Label3');
+  await seite.click(`#${Id.Label3}`);
   await pruefen('terms window');
   await seite.keyboard.press('Escape');
-  await seite.click('#BtStart');
+  await seite.click(`#${Id.BtStart}`);
   await pruefen('problem');
-  while (Number(await Text(seite, 'Lb3')) < 10) await Antworten(seite, String(await Loesung(seite)));
+  while (Number(await Text(seite, Id.Lb3)) < 10) await Antworten(seite, String(await Loesung(seite)));
   await pruefen('problem with the ten-block');
   await Antworten(seite, 'elf');
   await pruefen('wrong answer');
-  while (await seite.isHidden('#BtStart')) await Antworten(seite, String(await Loesung(seite)));
+  while (await seite.isHidden(`#${Id.BtStart}`)) await Antworten(seite, String(await Loesung(seite)));
   await pruefen('reward');
   for (let block = 0; block < 4; block++) {
     await seite.keyboard.press('Enter');
@@ -79,8 +79,8 @@ async function Baum(kontext, seite) {
 
 test('the accessibility tree names the problem and carries the messages', async () => {
   const { kontext, seite } = await Oeffnen(browser, server.adresse);
-  await seite.click('#BtStart');
-  const aufgabe = async () => `${await Text(seite, 'Lb3')} minus ${await Text(seite, 'Lb5')}`;
+  await seite.click(`#${Id.BtStart}`);
+  const aufgabe = async () => `${await Text(seite, Id.Lb3)} minus ${await Text(seite, Id.Lb5)}`;
   const fokus = async () => (await Baum(kontext, seite)).find((n) => n.fokussiert && n.rolle !== 'RootWebArea');
   const ansage = async () => (await Baum(kontext, seite)).find((n) => n.rolle === 'status');
 

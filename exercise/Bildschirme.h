@@ -1,9 +1,9 @@
-// The elements each screen shows, for the fake window and the real one alike.
+// The elements each screen shows, besides what the flow says of them: for
+// the tests of the fake window, the real one and the page (seite_bauen writes
+// them into the page's elemente.js).
 #pragma once
 
 #include "Elemente.h"
-
-#include <QStringList>
 
 #include <set>
 
@@ -25,12 +25,3 @@ inline Elemente Aufgabenbildschirm(bool zehnerblock)
 inline const Elemente Belohnungsbildschirm = {Element::Image1, Element::Label4, Element::Label2,
                                               Element::Label1, Element::Edit2,  Element::BtStart,
                                               Element::BtStop, Element::Label3};
-
-// The elements' names, so a failed comparison says which differ.
-inline QStringList Namen(const Elemente& elemente)
-{
-    QStringList namen;
-    for (Element e : elemente)
-        namen << QString::fromLatin1(Zeile(e).name);
-    return namen;
-}

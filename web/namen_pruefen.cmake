@@ -1,0 +1,20 @@
+# Fails the build when a script names an element the element table no longer
+# has: every Id.<name> in the given scripts must be exported by elemente.js.
+# Usage: cmake -DMODUL=<elemente.js> -DSKRIPTE=<a.js;b.mjs> -P namen_pruefen.cmake
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS ${MODUL} exporte REGEX "^export const [A-Za-z0-9_]+ ")
+set(namen)
+foreach(zeile IN LISTS exporte)
+    string(REGEX REPLACE "^export const ([A-Za-z0-9_]+) .*" "\\1" name "${zeile}")
+    list(APPEND namen ${name})
+endforeach()
+foreach(skript IN LISTS SKRIPTE)
+    file(READ ${skript} inhalt)
+    string(REGEX MATCHALL "Id\\.[A-Za-z0-9_]+" genannt "${inhalt}")
+    foreach(g IN LISTS genannt)
+        string(SUBSTRING "${g}" 3 -1 name)
+        if(NOT name IN_LIST namen)
+            message(FATAL_ERROR "${skript} names ${name}, which elemente.js does not have")
+        endif()
+    endforeach()
+endforeach()
