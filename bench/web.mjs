@@ -17,7 +17,7 @@
 // Usage: node bench/web.mjs [site]   (default: build/site)
 import { readFile, readdir, stat } from 'node:fs/promises';
 import path from 'node:path';
-import { Server, Haengender_Server, Browser, Site , Id} from '../tests/web/Seite.mjs';
+import { Server, Haengender_Server, Browser, Site , Id} from '../tests/web/Pruefstand.mjs';
 
 const site = path.resolve(process.argv[2] || Site);
 const RUNDEN = 15;

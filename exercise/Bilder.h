@@ -1,6 +1,8 @@
 // The picture files: Windows bitmaps in the folder bilder/ below the working
-// directory. Every part of the program that names a picture (the flow, the
-// tool that draws them, the tests, the benchmarks) names it through these.
+// directory. Every part of the program that names a picture names it
+// through these: the flow, the tool that draws them, the C++ tests and
+// benchmarks, and (through the page's elemente.js) the page, its tests and
+// its benchmark.
 #pragma once
 
 #include <cstdint>

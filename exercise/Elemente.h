@@ -3,7 +3,8 @@
 // front ends build every element from its row (kind, place, text, font,
 // colours, visible at start, tab position, what a screen reader says), name it
 // by the row's name and keep it under the enum's value. A row removed or
-// renamed here fails the build wherever the flow or a front end uses it.
+// renamed here fails the build wherever the flow, a front end or the page's
+// scripts (through elemente.js) use it.
 #pragma once
 
 #include <algorithm>

@@ -1,16 +1,21 @@
-// Feeds the random source a fixed list of draws and records what was asked.
+// Feeds the random source a fixed list of draws and records what was asked;
+// after the list, a sequence of its own where one is given.
 #pragma once
 
 #include "Zufall.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 struct TSkript {
-    explicit TSkript(std::deque<int32_t> ziehungen) : Ziehungen(std::move(ziehungen))
+    explicit TSkript(std::deque<int32_t> ziehungen, std::function<int32_t(int32_t)> danach = {})
+        : Ziehungen(std::move(ziehungen))
     {
-        Zufall_umleiten([this](int32_t n) {
+        Zufall_umleiten([this, danach](int32_t n) {
             Bereiche.push_back(n);
+            if (Ziehungen.empty() && danach)
+                return danach(n);
             if (Ziehungen.empty()) {
                 ++Zuviel;
                 return 0;

@@ -17,7 +17,9 @@ private slots:
     void Paar_data();
     void Paar();
     void Anderer_Modus_aendert_nichts();
+    void Random_gleichverteilt_data();
     void Random_gleichverteilt();
+    void Random_unabhaengig();
     void Randomize_streut();
     void StrToInt_liest_data();
     void StrToInt_liest();
@@ -85,20 +87,52 @@ void TestAufgabe::Anderer_Modus_aendert_nichts()
     QVERIFY(skript.Bereiche.empty());
 }
 
+// Pearson's chi-square over the draws of Random(n) against a uniform
+// distribution, at the 0.1 % level: a generator that favours or leaves out a
+// value, or is off by one at an end, fails. Unseeded, the generator starts
+// from its fixed seed, so the test is repeatable.
+void TestAufgabe::Random_gleichverteilt_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<double>("grenze"); // chi-square for n - 1 degrees of freedom, p = 0.001
+    QTest::newRow("Random(2)") << 2 << 10.83;
+    QTest::newRow("Random(6)") << 6 << 20.52;
+    QTest::newRow("Random(11)") << 11 << 29.59;
+}
+
 void TestAufgabe::Random_gleichverteilt()
 {
-    // Unseeded, the generator starts from a fixed seed, so this is repeatable.
-    constexpr int n = 11;
-    constexpr int runden = 110000;
-    std::vector<int> haeufigkeit(n);
+    QFETCH(int, n);
+    QFETCH(double, grenze);
+    const int runden = 10000 * n;
+    std::vector<int> haeufigkeit(static_cast<size_t>(n));
     for (int i = 0; i < runden; ++i) {
         const int32_t z = Random(n);
         QVERIFY(z >= 0 && z < n);
-        ++haeufigkeit[z];
+        ++haeufigkeit[size_t(z)];
     }
+    double chi2 = 0;
     for (int h : haeufigkeit)
-        QVERIFY2(h > 9500 && h < 10500, qPrintable(QString::number(h)));
+        chi2 += (h - 10000.0) * (h - 10000.0) / 10000.0;
+    QVERIFY2(chi2 < grenze, qPrintable(QStringLiteral("chi-square %1").arg(chi2)));
     QCOMPARE(Random(1), 0);
+}
+
+// Consecutive draws, as a picture and its subtrahend are, independent of each
+// other: chi-square over the 121 pairs of Random(11), 120 degrees of freedom.
+void TestAufgabe::Random_unabhaengig()
+{
+    constexpr int n = 11;
+    constexpr int paare = 121000;
+    std::vector<int> haeufigkeit(n * n);
+    for (int i = 0; i < paare; ++i) {
+        const int32_t a = Random(n);
+        ++haeufigkeit[size_t(a * n + Random(n))];
+    }
+    double chi2 = 0;
+    for (int h : haeufigkeit)
+        chi2 += (h - 1000.0) * (h - 1000.0) / 1000.0;
+    QVERIFY2(chi2 < 173.6, qPrintable(QStringLiteral("chi-square %1").arg(chi2)));
 }
 
 void TestAufgabe::Randomize_streut()

@@ -1,7 +1,7 @@
 // Both windows open where they are whole on the screen: at their designed
 // places where they fit, moved up and left just enough where they do not.
-// CTest runs this once for each screen in tests/schirme/; each row belongs to
-// one screen and skips on the others.
+// CTest runs this once for each screen in tests/schirme/, each time the row of
+// that screen by its name; a row run on another screen fails.
 #include "Fenster.h"
 #include "Formular.h"
 

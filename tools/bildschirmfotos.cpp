@@ -5,10 +5,11 @@
 // The draws are scripted, so each picture shows the problem that its caption
 // names; before a picture is taken, the tool checks that the window shows it.
 
+#include "Eingaben.h"
 #include "Fehlerbox.h"
+#include "Skript.h"
 #include "Start.h"
 #include "UnitmainLizenz.h"
-#include "Zufall.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <deque>
 
 namespace
 {
@@ -56,22 +56,6 @@ void Aufgabenfoto(TForm1& form, const char* name, int minuend, int subtrahend)
     Foto(form, name);
 }
 
-int Loesung(const TForm1& form)
-{
-    return Text(form, Element::Lb3).toInt() - Text(form, Element::Lb5).toInt();
-}
-
-void Tippen(const QString& text)
-{
-    QTest::keyClicks(QApplication::focusWidget(), text);
-}
-
-void Antworten(const QString& text)
-{
-    Tippen(text);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -87,15 +71,8 @@ int main(int argc, char* argv[])
 
     // The first pair is 7 − 3 (no second draw: 3 is neither 0 nor 7); every
     // pair after it is drawn from a fixed sequence.
-    std::deque<int32_t> ziehungen = {7, 3};
     int32_t weiter = 0;
-    Zufall_umleiten([&](int32_t n) {
-        if (ziehungen.empty())
-            return (weiter += 5) % n;
-        const int32_t z = ziehungen.front();
-        ziehungen.pop_front();
-        return z;
-    });
+    const TSkript skript({7, 3}, [&weiter](int32_t n) { return (weiter += 5) % n; });
 
     TProgramm programm;
     TForm1& form = *programm.Form1;
@@ -114,11 +91,11 @@ int main(int argc, char* argv[])
     Aufgabenfoto(form, "falsch", 17, 3);
 
     while (Anzahl_Richtige != 10)
-        Antworten(QString::number(Loesung(form)));
+        Antworten(QString::number(Angezeigte_Loesung(form)));
     Foto(form, "belohnung");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     while (Anzahl_Richtige != 0)
-        Antworten(QString::number(Loesung(form)));
+        Antworten(QString::number(Angezeigte_Loesung(form)));
     Foto(form, "reihe_fertig");
 
     TFormLizenz& lizenz = *programm.Form1->findChild<TFormLizenz*>(QStringLiteral("FormLizenz"));

@@ -5,7 +5,7 @@
 // Usage: node tools/web_bildschirmfotos.mjs [folder]   (default: docs/web)
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
-import { Server, Browser, Oeffnen, Text, Loesung, Site , Id} from '../tests/web/Seite.mjs';
+import { Server, Browser, Oeffnen, Text, Loesung, Site , Id} from '../tests/web/Pruefstand.mjs';
 
 const ordner = path.resolve(process.argv[2] || 'docs/web');
 await mkdir(ordner, { recursive: true });

@@ -14,7 +14,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { Builder, Key } from 'selenium-webdriver';
-import { Browser as Chromium } from './Seite.mjs';
+import { Browser as Chromium } from './Pruefstand.mjs';
 
 const Als_Skript = (funktion, argumente) => `return (${funktion})(...${JSON.stringify(argumente)});`;
 

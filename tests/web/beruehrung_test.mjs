@@ -6,7 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
-import { Server, Browser, Oeffnen, Text, Loesung, Site , Id} from './Seite.mjs';
+import { Server, Browser, Oeffnen, Text, Loesung, Site , Id} from './Pruefstand.mjs';
 
 let browser;
 let server;

@@ -10,7 +10,7 @@ import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { Bmp_lesen } from './Bmp.mjs';
 import { Motoren, Motor } from './Motoren.mjs';
-import { Server, Site , Id} from './Seite.mjs';
+import { Server, Site , Id} from './Pruefstand.mjs';
 
 // Waits until f(...a), run in the page, is true; fails after 20 seconds.
 async function Warten(seite, was, f, ...a) {

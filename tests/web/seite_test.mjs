@@ -6,7 +6,7 @@ import { createHash } from 'node:crypto';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { Bmp_lesen } from './Bmp.mjs';
-import { Server, Haengender_Server, Browser, Oeffnen, Sichtbare, Text, Loesung, Site, Id } from './Seite.mjs';
+import { Server, Haengender_Server, Browser, Oeffnen, Sichtbare, Text, Loesung, Site, Id } from './Pruefstand.mjs';
 
 // What each screen shows, as the exercise has it.
 const Start = [...Id.Startbildschirm];

@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { Server, Browser, Oeffnen, Text, Loesung, Site , Id} from './Seite.mjs';
+import { Server, Browser, Oeffnen, Text, Loesung, Site , Id} from './Pruefstand.mjs';
 
 const Axe = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 

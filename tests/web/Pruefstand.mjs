@@ -1,4 +1,4 @@
-// What the browser tests share: the site served on 127.0.0.1 by a small
+// The browser tests' test stand: the site served on 127.0.0.1 by a small
 // server that can leave out or break a file and notes every request, and
 // Debian's chromium driven by playwright-core.
 import { createServer } from 'node:http';
