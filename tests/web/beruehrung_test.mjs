@@ -89,6 +89,12 @@ for (const [name, breite, hoehe] of [
     await seite.keyboard.type(String(await Loesung(seite)));
     await seite.keyboard.press('Enter');
     await Erwarten(seite, Id.Edit2, '2');
+
+    // The pad follows the answer box in the tab order, as a screen reader walks it.
+    await seite.focus(`#${Id.Edit1}`);
+    await seite.keyboard.press('Tab');
+    assert.equal(await seite.evaluate(() => document.activeElement.closest('#Ziffernblock')?.getAttribute('aria-label')), 'Zifferntasten');
+    assert.equal(await seite.evaluate(() => document.activeElement.textContent), '1');
     assert.deepEqual(fehler, []);
     await kontext.close();
   });
