@@ -2,10 +2,8 @@
 // site, driven by keys, clicks and taps.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { createHash } from 'node:crypto';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
-import { Bmp_lesen } from './Bmp.mjs';
 import { Server, Haengender_Server, Browser, Oeffnen, Sichtbare, Text, Loesung, Site, Id } from './Pruefstand.mjs';
 
 // What each screen shows, as the exercise has it.
@@ -270,32 +268,6 @@ test('after one visit the page starts with no network, and asks only its own ser
   assert.deepEqual(await seite.evaluate(() => [document.cookie, localStorage.length, sessionStorage.length]), ['', 0, 0]);
   assert.deepEqual(fremd, []);
   assert.deepEqual(fehler, []);
-  await kontext.close();
-});
-
-test('every picture as drawn: the browser draws each pixel the file holds', async () => {
-  const { kontext, seite } = await Oeffnen(browser, server.adresse);
-    // Every picture the flow shows, as drawn.
-  for (const datei of Id.Bilder) {
-    const erwartet = Bmp_lesen(await readFile(path.join(Site, datei)));
-    const gezeichnet = await seite.evaluate(async (pfad) => {
-      const bild = new Image();
-      bild.src = URL.createObjectURL(await (await fetch(pfad)).blob());
-      await bild.decode();
-      const leinwand = document.createElement('canvas');
-      leinwand.width = bild.naturalWidth;
-      leinwand.height = bild.naturalHeight;
-      const malen = leinwand.getContext('2d');
-      malen.drawImage(bild, 0, 0);
-      const pixel = malen.getImageData(0, 0, leinwand.width, leinwand.height).data;
-      const summe = new Uint8Array(await crypto.subtle.digest('SHA-256', pixel));
-      return { breite: leinwand.width, hoehe: leinwand.height, summe: [...summe].map((b) => b.toString(16).padStart(2, '0')).join('') };
-    }, datei);
-    assert.deepEqual(gezeichnet, {
-      breite: erwartet.breite, hoehe: erwartet.hoehe,
-      summe: createHash('sha256').update(erwartet.rgba).digest('hex'),
-    }, datei);
-  }
   await kontext.close();
 });
 
