@@ -42,9 +42,9 @@ for f in "$wurzel"/etc/apt/sources.list "$wurzel"/etc/apt/sources.list.d/*; do
   [ -f "$f" ] && sed -i "s/\bbookworm\b/$release/g" "$f"
 done
 cp "$ordner"/morvelin_*.deb "$ordner"/morvelin-web_*.deb "$wurzel/tmp/"
-# The tests as the source package has them.
+# The source as the source package has it, with its tests.
 mkdir -p "$wurzel/srv/quelle"
-(cd "$quelle" && git ls-files -z debian tests | tar --null -T - -cf -) | tar -C "$wurzel/srv/quelle" -xf -
+(cd "$quelle" && git ls-files -z | grep -zv '^tests/web/pakete/' | tar --null -T - -cf -) | tar -C "$wurzel/srv/quelle" -xf -
 mount --bind /dev "$wurzel/dev" && mount --bind /dev/pts "$wurzel/dev/pts"
 mount -t proc proc "$wurzel/proc" && mount -t sysfs sys "$wurzel/sys"
 
