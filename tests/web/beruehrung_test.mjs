@@ -38,6 +38,7 @@ const Vermessen = (seite) => seite.evaluate(() => {
     genutzt: ((x1 - x0) * (y1 - y0)) / (innerWidth * innerHeight),
     tastatur: document.getElementById('Edit1').inputMode,
     ziffernblock: getComputedStyle(document.getElementById('Ziffernblock')).display !== 'none',
+    verweis: parseFloat(getComputedStyle(document.getElementById('Label3')).fontSize),
   };
 });
 
@@ -50,9 +51,10 @@ const Markiert = (seite) => seite.$eval(`#${Id.Edit1}`, (e) => e.value.slice(e.s
 const Taste = (seite, taste) => seite.tap(`#Ziffernblock [data-taste="${taste}"]`);
 
 for (const [name, breite, hoehe] of [
-  ['phone', 390, 844], ['phone, landscape', 844, 390], ['tablet', 768, 1024], ['tablet, landscape', 1180, 820],
+  ['phone', 390, 844], ['phone, landscape', 844, 390], ['tablet', 768, 1024], ['tablet', 820, 1180],
+  ['tablet, landscape', 1180, 820],
 ]) {
-  test(`the touch layout, ${name} ${breite} x ${hoehe}: controls for a finger, a whole answer by the pad`, async () => {
+  test(`the touch layout, ${name} ${breite} x ${hoehe}: controls for a finger, a whole answer by the pad`, async (t) => {
     const { kontext, seite, fehler } = await Oeffnen(browser, server.adresse,
       { viewport: { width: breite, height: hoehe }, hasTouch: true, isMobile: true });
     await seite.tap(`#${Id.BtStart}`);
@@ -64,6 +66,12 @@ for (const [name, breite, hoehe] of [
     assert.ok(m.genutzt >= 0.5, `${(m.genutzt * 100).toFixed(0)} % of the screen`);
     assert.equal(m.ziffernblock, true);
     assert.equal(m.tastatur, 'none'); // no system keyboard
+    const groesse = (id) => {
+      const k = m.bedienelemente.find((e) => e.id === id);
+      return `${Math.round(k.b)} x ${Math.round(k.h)}`;
+    };
+    t.diagnostic(`${breite} x ${hoehe}: ${(m.genutzt * 100).toFixed(0)} % of the screen, Stop ${groesse(Id.BtStop)}, ` +
+      `answer box ${groesse(Id.Edit1)}, digits ${Math.round(m.ziffern[0])} px, credits ${Math.round(m.verweis)} px, key 5 ${groesse('5')}`);
 
     // A wrong answer by the pad, corrected with Löschen, then the right one.
     const loesung = String(await Loesung(seite));
