@@ -34,8 +34,12 @@ function Starten(befehl, argumente, umgebung, bereit) {
     const lesen = (daten) => {
       gelesen += daten;
       const treffer = bereit(gelesen);
-      if (treffer !== null) fertig({ kind, treffer });
+      if (treffer !== null) {
+        clearTimeout(frist);
+        fertig({ kind, treffer });
+      }
     };
+    const frist = setTimeout(() => { kind.kill(); fehler(new Error(`${befehl} not ready within 30 s: ${gelesen}`)); }, 30000);
     kind.stdout.on('data', lesen);
     kind.stderr.on('data', lesen);
     kind.on('exit', (code) => fehler(new Error(`${befehl} ended (${code}): ${gelesen}`)));
@@ -91,39 +95,59 @@ const motoren = {
     // MiniBrowser needs an X server: Xvfb tells its display when it is ready.
     const { kind: x, treffer: anzeige } = await Starten('Xvfb', ['-displayfd', '1', '-screen', '0', '1366x900x24', '-nolisten', 'tcp'], {},
       (t) => (/^\d+\n/.test(t) ? `:${t.trim()}` : null));
-    const port = await Freier_Port();
-    // The driver says nothing when it is ready: it answers its status.
-    const treiber = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
-      { env: { ...process.env, DISPLAY: anzeige }, stdio: 'ignore' });
-    for (let i = 0; ; i++) {
-      try {
-        if ((await fetch(`http://127.0.0.1:${port}/status`)).ok) break;
-      } catch {
-        if (i > 200) throw new Error('WebKitWebDriver did not start');
-        await new Promise((weiter) => setTimeout(weiter, 50));
+    let treiber;
+    let gesagt = '';
+    const ende = () => { treiber?.kill(); x.kill(); };
+    // What the driver said, for a failure to name.
+    const Treiber_fehler = (was) => new Error(`${was}; WebKitWebDriver ${treiber.exitCode === null ? 'runs' : `ended (${treiber.exitCode})`}: ${gesagt}`);
+    try {
+      const port = await Freier_Port();
+      treiber = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
+        { env: { ...process.env, DISPLAY: anzeige }, stdio: ['ignore', 'pipe', 'pipe'] });
+      for (const strom of [treiber.stdout, treiber.stderr]) strom.on('data', (d) => { gesagt += d; });
+      // The driver says nothing when it is ready: it answers its status.
+      const bis = Date.now() + 30000;
+      for (;;) {
+        if (treiber.exitCode !== null) throw Treiber_fehler('WebKitWebDriver did not start');
+        try {
+          if ((await fetch(`http://127.0.0.1:${port}/status`, { signal: AbortSignal.timeout(2000) })).ok) break;
+        } catch {
+          if (Date.now() > bis) throw Treiber_fehler('WebKitWebDriver did not answer within 30 s');
+          await new Promise((weiter) => setTimeout(weiter, 50));
+        }
       }
+      // A browser that does not come up fails the walk instead of holding it.
+      const neu = () => Promise.race([
+        new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+          browserName: 'MiniBrowser',
+          'webkitgtk:browserOptions': { binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', args: ['--automation'] },
+        }).build(),
+        new Promise((_, fehler) => setTimeout(() => fehler(Treiber_fehler('no MiniBrowser session within 60 s')), 60000).unref()),
+      ]);
+      return {
+        async seite(adresse, { breite = 1366, hoehe = 768 } = {}) {
+          const d = await neu();
+          await d.manage().setTimeouts({ script: 20000, pageLoad: 30000 });
+          await d.manage().window().setRect({ width: breite, height: hoehe });
+          await d.get(adresse);
+          const aktiv = () => d.switchTo().activeElement();
+          return {
+            js: (f, ...a) => d.executeScript(Als_Skript(f, a)),
+            klicken: async (id) => (await d.findElement({ id })).click(),
+            tippen: async (text) => (await aktiv()).sendKeys(text),
+            taste: async (name) => (await aktiv()).sendKeys(Key[name.toUpperCase()]),
+            laden: () => d.navigate().refresh(),
+            schliessen: () => d.quit(),
+          };
+        },
+        ende: async () => ende(),
+      };
+    } catch (fehler) {
+      // Nothing of it may outlive a failed start: the X server would keep the
+      // test's process alive.
+      ende();
+      throw fehler;
     }
-    const neu = () => new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
-      browserName: 'MiniBrowser',
-      'webkitgtk:browserOptions': { binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', args: ['--automation'] },
-    }).build();
-    return {
-      async seite(adresse, { breite = 1366, hoehe = 768 } = {}) {
-        const d = await neu();
-        await d.manage().window().setRect({ width: breite, height: hoehe });
-        await d.get(adresse);
-        const aktiv = () => d.switchTo().activeElement();
-        return {
-          js: (f, ...a) => d.executeScript(Als_Skript(f, a)),
-          klicken: async (id) => (await d.findElement({ id })).click(),
-          tippen: async (text) => (await aktiv()).sendKeys(text),
-          taste: async (name) => (await aktiv()).sendKeys(Key[name.toUpperCase()]),
-          laden: () => d.navigate().refresh(),
-          schliessen: () => d.quit(),
-        };
-      },
-      ende: async () => { treiber.kill(); x.kill(); },
-    };
   },
 };
 

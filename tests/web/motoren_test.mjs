@@ -100,7 +100,7 @@ for (const name of Motoren) {
       const seite = await motor.seite(server.adresse);
       try {
         await Bereit(seite);
-                // Every picture the flow shows, as drawn.
+        // Every picture the flow shows, as drawn.
         for (const datei of Id.Bilder) {
           const erwartet = Bmp_lesen(await readFile(path.join(Site, datei)));
           const gezeichnet = await seite.js(async (pfad) => {
