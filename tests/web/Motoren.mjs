@@ -46,6 +46,24 @@ function Starten(befehl, argumente, umgebung, bereit) {
   });
 }
 
+// Whether a driver just started answers its status as a WebDriver does
+// (it says nothing when it is ready): false once it has ended, an error after
+// 30 s.
+async function Treiber_bereit(treiber, port) {
+  const bis = Date.now() + 30000;
+  for (;;) {
+    if (treiber.exitCode !== null) return false;
+    try {
+      const antwort = await fetch(`http://127.0.0.1:${port}/status`, { signal: AbortSignal.timeout(2000) });
+      if (antwort.ok && (await antwort.json()).value?.ready) return true;
+    } catch {
+      // not listening yet
+    }
+    if (Date.now() > bis) throw new Error(`WebKitWebDriver on port ${port} did not answer within 30 s`);
+    await new Promise((weiter) => setTimeout(weiter, 50));
+  }
+}
+
 const motoren = {
   async chromium() {
     const browser = await Chromium({ vorlesen: false });
@@ -101,20 +119,18 @@ const motoren = {
     // What the driver said, for a failure to name.
     const Treiber_fehler = (was) => new Error(`${was}; WebKitWebDriver ${treiber.exitCode === null ? 'runs' : `ended (${treiber.exitCode})`}: ${gesagt}`);
     try {
-      const port = await Freier_Port();
-      treiber = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
-        { env: { ...process.env, DISPLAY: anzeige }, stdio: ['ignore', 'pipe', 'pipe'] });
-      for (const strom of [treiber.stdout, treiber.stderr]) strom.on('data', (d) => { gesagt += d; });
-      // The driver says nothing when it is ready: it answers its status.
-      const bis = Date.now() + 30000;
-      for (;;) {
-        if (treiber.exitCode !== null) throw Treiber_fehler('WebKitWebDriver did not start');
-        try {
-          if ((await fetch(`http://127.0.0.1:${port}/status`, { signal: AbortSignal.timeout(2000) })).ok) break;
-        } catch {
-          if (Date.now() > bis) throw Treiber_fehler('WebKitWebDriver did not answer within 30 s');
-          await new Promise((weiter) => setTimeout(weiter, 50));
-        }
+      // The driver is told a port, which another program may take between
+      // the look and the driver's bind (CI runs two systems side by side on
+      // one loopback): a driver that cannot listen is started on another.
+      let port;
+      for (let versuch = 1; ; versuch++) {
+        port = await Freier_Port();
+        gesagt = '';
+        treiber = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
+          { env: { ...process.env, DISPLAY: anzeige }, stdio: ['ignore', 'pipe', 'pipe'] });
+        for (const strom of [treiber.stdout, treiber.stderr]) strom.on('data', (d) => { gesagt += d; });
+        if (await Treiber_bereit(treiber, port)) break;
+        if (versuch === 3 || !/Unable to listen/.test(gesagt)) throw Treiber_fehler('WebKitWebDriver did not start');
       }
       // A browser that does not come up fails the walk instead of holding it.
       const neu = () => Promise.race([
