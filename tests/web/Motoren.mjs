@@ -26,23 +26,25 @@ async function Freier_Port() {
   return port;
 }
 
-// Starts a program and waits until a line of its output says it is ready.
+// Starts a program and waits until its output says it is ready; what it
+// writes to its error stream (an X server's notes on displays it skipped)
+// only names a failure.
 function Starten(befehl, argumente, umgebung, bereit) {
   const kind = spawn(befehl, argumente, { env: { ...process.env, ...umgebung }, stdio: ['ignore', 'pipe', 'pipe'] });
   return new Promise((fertig, fehler) => {
-    let gelesen = '';
-    const lesen = (daten) => {
-      gelesen += daten;
-      const treffer = bereit(gelesen);
+    let ausgabe = '';
+    let gesagt = '';
+    const frist = setTimeout(() => { kind.kill(); fehler(new Error(`${befehl} not ready within 30 s: ${gesagt}${ausgabe}`)); }, 30000);
+    kind.stdout.on('data', (daten) => {
+      ausgabe += daten;
+      const treffer = bereit(ausgabe);
       if (treffer !== null) {
         clearTimeout(frist);
         fertig({ kind, treffer });
       }
-    };
-    const frist = setTimeout(() => { kind.kill(); fehler(new Error(`${befehl} not ready within 30 s: ${gelesen}`)); }, 30000);
-    kind.stdout.on('data', lesen);
-    kind.stderr.on('data', lesen);
-    kind.on('exit', (code) => fehler(new Error(`${befehl} ended (${code}): ${gelesen}`)));
+    });
+    kind.stderr.on('data', (daten) => { gesagt += daten; });
+    kind.on('exit', (code) => fehler(new Error(`${befehl} ended (${code}): ${gesagt}${ausgabe}`)));
   });
 }
 
@@ -110,7 +112,8 @@ const motoren = {
   },
 
   async webkit() {
-    // MiniBrowser needs an X server: Xvfb tells its display when it is ready.
+    // MiniBrowser needs an X server: Xvfb writes its display's number when it
+    // is ready, on the first display free in this system and beside it.
     const { kind: x, treffer: anzeige } = await Starten('Xvfb', ['-displayfd', '1', '-screen', '0', '1366x900x24', '-nolisten', 'tcp'], {},
       (t) => (/^\d+\n/.test(t) ? `:${t.trim()}` : null));
     let treiber;
