@@ -143,10 +143,17 @@ BtStart.addEventListener('click', () => {
 BtStop.addEventListener('click', () => Modul?._Form1_BtStopClick());
 Label3.addEventListener('click', () => FormLizenz.showModal());
 document.getElementById('BtClose').addEventListener('click', () => FormLizenz.close());
-document.getElementById('BtOK').addEventListener('click', () => Fehlerbox.close());
-// The focus comes back to the answer box without its selection.
-Fehlerbox.addEventListener('close', () => {
+// The focus comes back to the answer box without its selection: the "?" is
+// selected again at once, before the next key, so that the first digit
+// typed replaces it (the box's close event comes too late on a busy tablet).
+function Fehlerbox_schliessen() {
+  Fehlerbox.close();
   if (document.activeElement === Edit1 && Eigene_Frage()) Edit1.select();
+}
+document.getElementById('BtOK').addEventListener('click', Fehlerbox_schliessen);
+Fehlerbox.addEventListener('cancel', (escape) => {
+  escape.preventDefault();
+  Fehlerbox_schliessen();
 });
 
 // A held key repeats; only a fresh press answers or presses a button.

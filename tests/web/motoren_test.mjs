@@ -135,10 +135,13 @@ for (const name of Motoren) {
         await seite.klicken(Id.BtStart);
         let z = await Zustand(seite);
         assert.equal(z.fehler, 'Bitmap ist ungültig');
+        // On a busy tablet the box's close event comes after the first key.
+        await seite.js(() => addEventListener('close', (e) => e.stopImmediatePropagation(), true));
         await seite.klicken('BtOK');
         z = await Zustand(seite);
         assert.deepEqual([z.fehler, z.bild, z.fokus], [null, 0, Id.Edit1]);
         await Antworten(seite, String(z.lb3 - z.lb5));
+        await Warten(seite, 'the answer checked', () => document.getElementById('Edit1').value.includes('?'));
         assert.equal((await Zustand(seite)).edit2, '1');
       } finally {
         await seite.schliessen();
