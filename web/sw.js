@@ -6,12 +6,13 @@
 // requests wait only KURZ ms for a while, so that the start is not held up
 // file by file; the server is still asked behind each, and its answer, when
 // it comes, is kept and ends the while. Nothing but the site's own files is
-// asked for.
+// asked for, and every request is answered.
 const STAND = '@STAND@';
 const DATEIEN = JSON.parse('@DATEIEN@');
 const GEDULD = 1500;
 const KURZ = 300;
 const HAENGT_FUER = 15000;
+const NICHT_DA = { status: 503, statusText: 'Service Unavailable', headers: { 'Content-Type': 'text/plain; charset=utf-8' } };
 let haengt_bis = 0;
 
 self.addEventListener('install', (ereignis) => {
@@ -43,7 +44,10 @@ self.addEventListener('fetch', (ereignis) => {
     });
     ereignis.waitUntil(vom_server.catch(() => {}));
     const kopie = await ablage.match(anfrage, { ignoreSearch: true });
-    if (!kopie) return vom_server;
+    // A file the site does not keep: the server's answer, or without one a
+    // plain "not available" rather than a failed promise, which the browser
+    // reports as an error of the page.
+    if (!kopie) return vom_server.catch(() => new Response('Ohne Netz nicht erreichbar.', NICHT_DA));
     const geduld = Date.now() < haengt_bis ? KURZ : GEDULD;
     const frist = new Promise((abgelaufen) => { setTimeout(() => abgelaufen(null), geduld); });
     try {

@@ -2,9 +2,9 @@
 # from their contents. Usage: cmake -DSITE=<site> -DVORLAGE=<sw.js> -P sw_schreiben.cmake
 file(GLOB_RECURSE dateien RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM dateien sw.js)
-# The licences are read where they are, and the home screen's icons fetched
-# when a tablet adds the page: the page needs neither to start.
-list(FILTER dateien EXCLUDE REGEX "(\\.txt|^symbol-[0-9]+\\.png)$")
+# Everything the page, its manifest and its styles ask for; the licences
+# are read where they are.
+list(FILTER dateien EXCLUDE REGEX "\\.txt$")
 list(SORT dateien)
 set(inhalte "")
 set(liste "[\"./\"")

@@ -6,6 +6,8 @@
 //
 // A page offers: js(function, ...arguments) run in the page, klicken(id),
 // tippen(text) and taste('Enter') to the focused element, laden() to reload,
+// fehler() the errors the engine reported of the page so far (its console's
+// errors and the page's uncaught ones; null where its driver cannot say),
 // schliessen().
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
@@ -66,6 +68,15 @@ async function Treiber_bereit(treiber, port) {
   }
 }
 
+// Playwright's and puppeteer's pages both tell of console messages and of
+// uncaught errors.
+function Fehler_sammeln(p) {
+  const fehler = [];
+  p.on('console', (m) => { if (m.type() === 'error') fehler.push(m.text()); });
+  p.on('pageerror', (f) => fehler.push(String(f)));
+  return fehler;
+}
+
 const motoren = {
   async chromium() {
     const browser = await Chromium({ vorlesen: false });
@@ -73,8 +84,10 @@ const motoren = {
       async seite(adresse, { breite = 1366, hoehe = 768 } = {}) {
         const kontext = await browser.newContext({ viewport: { width: breite, height: hoehe } });
         const p = await kontext.newPage();
+        const fehler = Fehler_sammeln(p);
         await p.goto(adresse);
         return {
+          fehler: () => [...fehler],
           js: (f, ...a) => p.evaluate(({ f, a }) => (0, eval)(`(${f})`)(...a), { f: String(f), a }),
           klicken: (id) => p.click(`#${id}`),
           tippen: (text) => p.keyboard.type(text),
@@ -96,9 +109,11 @@ const motoren = {
       async seite(adresse, { breite = 1366, hoehe = 768 } = {}) {
         const kontext = await browser.createBrowserContext();
         const p = await kontext.newPage();
+        const fehler = Fehler_sammeln(p);
         await p.setViewport({ width: breite, height: hoehe });
         await p.goto(adresse);
         return {
+          fehler: () => [...fehler],
           js: (f, ...a) => p.evaluate(f, ...a),
           klicken: (id) => p.click(`#${id}`),
           tippen: (text) => p.keyboard.type(text),
@@ -151,6 +166,8 @@ const motoren = {
           await d.get(adresse);
           const aktiv = () => d.switchTo().activeElement();
           return {
+            // WebKitWebDriver passes on neither the console nor the page's errors.
+            fehler: () => null,
             js: (f, ...a) => d.executeScript(Als_Skript(f, a)),
             klicken: async (id) => (await d.findElement({ id })).click(),
             tippen: async (text) => (await aktiv()).sendKeys(text),

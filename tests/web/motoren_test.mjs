@@ -39,6 +39,32 @@ const AUFGABE = Id.Aufgabenbildschirm(false).join(' ');
 const [STARTBILD, ...NACH_START] = Id.Bilder;
 const AUFGABENBILDER = NACH_START.slice(0, 11);
 
+// In the page: every file it, its manifest and its styles name, the pictures
+// and one file the site does not keep, each fetched, with the status it was
+// answered with (or the error it failed with), by its path in the site.
+async function Alles_holen(bilder) {
+  const adressen = new Set([...bilder, 'LICENSE.txt'].map((b) => new URL(b, document.baseURI).href));
+  for (const l of document.querySelectorAll('link[href]')) if (l.rel !== 'license') adressen.add(l.href);
+  for (const s of document.querySelectorAll('script[src]')) adressen.add(s.src);
+  const manifest = document.querySelector('link[rel="manifest"]').href;
+  for (const symbol of (await (await fetch(manifest)).json()).icons) adressen.add(new URL(symbol.src, manifest).href);
+  for (const blatt of document.styleSheets) {
+    for (const regel of blatt.cssRules) {
+      for (const [, url] of (regel.cssText || '').matchAll(/url\("?([^")]+)"?\)/g)) adressen.add(new URL(url, blatt.href).href);
+    }
+  }
+  const antworten = {};
+  for (const adresse of adressen) {
+    const name = adresse.slice(new URL('./', document.baseURI).href.length) || './';
+    try {
+      antworten[name] = (await fetch(adresse)).status;
+    } catch (f) {
+      antworten[name] = String(f);
+    }
+  }
+  return antworten;
+}
+
 async function Antworten(seite, text) {
   await seite.tippen(text);
   await seite.taste('Enter');
@@ -149,7 +175,7 @@ for (const name of Motoren) {
       }
     });
 
-    test('after one visit the page starts with the server stopped', async () => {
+    test('after one visit the page starts with the server stopped, every file it asks for answered, no error', async () => {
       const eigener = await Server(Site);
       const seite = await motor.seite(eigener.adresse);
       try {
@@ -166,6 +192,12 @@ for (const name of Motoren) {
         const z = await Zustand(seite);
         assert.deepEqual([z.sichtbar.replace(' Panel1', ''), z.fehler], [AUFGABE, null]);
         await Warten(seite, 'the problem picture', () => document.getElementById('Image1').naturalWidth === 270);
+        assert.deepEqual(seite.fehler() ?? [], []);
+        // Whatever the page, its manifest and its styles ask for comes from
+        // the kept copy; a file the site does not keep is answered too.
+        const antworten = await seite.js(Alles_holen, Id.Bilder);
+        assert.deepEqual(Object.entries(antworten).filter(([, status]) => status !== 200), [['LICENSE.txt', 503]]);
+        assert.ok(Object.keys(antworten).length > Id.Bilder.length + 10, Object.keys(antworten).join(' '));
       } finally {
         await seite.schliessen();
       }
