@@ -70,12 +70,20 @@ genannt=$(sed -n '/^Package: morvelin$/,/^$/p' "$quelle/debian/control" | sed -n
 andere=$(feld Depends | tr ',' '\n' | sed 's/^ *//; s/ (.*//' | grep -v '^lib' | grep -vxF "$genannt" || true)
 [ -z "$andere" ] || { echo "Depends on what neither debian/control nor the link names: $andere"; exit 1; }
 
-if dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' -e '^\./usr$' | grep .; then
-  echo "files outside /usr"; exit 1
+if dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' -e '^\./usr$' \
+    -e '^\./etc/$' -e '^\./etc/morvelin/' | grep .; then
+  echo "files outside /usr and /etc/morvelin"; exit 1
 fi
-bilder=("$wurzel"/usr/share/morvelin/bilder/*.bmp)
+# The pictures where a school may replace them, kept by dpkg as local
+# changes; the data folder's bilder/ points there.
+bilder=("$wurzel"/etc/morvelin/bilder/*.bmp)
 n=${#bilder[@]}
 [ "$n" -eq 17 ] || { echo "expected 17 pictures, found $n"; exit 1; }
+dpkg-deb -e "$deb" "$a/steuerung"
+n=$(grep -c '^/etc/morvelin/bilder/.*\.bmp$' "$a/steuerung/conffiles")
+[ "$n" -eq 17 ] || { echo "morvelin: $n pictures kept as local changes, not 17"; exit 1; }
+dpkg-deb --contents "$deb" | grep -q ' \./usr/share/morvelin/bilder -> /etc/morvelin/bilder$' \
+  || { echo "morvelin: the data folder's bilder/ does not point to /etc/morvelin/bilder"; exit 1; }
 for f in applications/example.morvelin.Morvelin.desktop metainfo/example.morvelin.Morvelin.metainfo.xml \
          icons/hicolor/scalable/apps/example.morvelin.Morvelin.svg icons/hicolor/48x48/apps/example.morvelin.Morvelin.png \
          man/man1/morvelin.1.gz doc/morvelin/copyright doc/morvelin/changelog.Debian.gz; do
@@ -97,6 +105,9 @@ grep -q ' \./usr/share/morvelin-web/bilder -> /etc/morvelin-web/bilder$' <<<"$in
 grep -q ' \./usr/share/morvelin-web/morvelin\.wasm$' <<<"$inhalt" || { echo "morvelin-web: no module"; exit 1; }
 
 spur=$a/spur
+# The package's link names /etc/morvelin/bilder of the machine it is
+# installed on; unpacked here, the unpacked one.
+ln -sfn ../../../etc/morvelin/bilder "$wurzel/usr/share/morvelin/bilder"
 QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=openat -o "$spur" "$wurzel/usr/bin/morvelin" &
 pid=$!
 # Started once it waits for events in its loop, after the start picture.

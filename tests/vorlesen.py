@@ -7,7 +7,9 @@ and the notifications shown while the focus stays. Started by vorlesen_test.sh
 inside a private D-Bus session with the AT-SPI bus, under Xvfb.
 Usage: vorlesen.py <pid of the program>
 """
+import os
 import re
+import struct
 import subprocess
 import sys
 import time
@@ -125,7 +127,29 @@ def bild(wurzel):
 
 
 # The start picture was loaded: a picture that failed is named "kein Bild".
-pruefen(warten(lambda: bild(fenster)).name, "Morvelin", "the start picture")
+startbild = warten(lambda: bild(fenster))
+pruefen(startbild.name, "Morvelin", "the start picture")
+
+
+def pixel(x, y):
+    """The colour at x, y on the screen, as RRGGBB, from Xvfb's screen file
+    (XWD: a header of big-endian words, the colour map, the rows)."""
+    with open(os.path.join(os.environ["MORVELIN_XVFB_FBDIR"], "Xvfb_screen0"), "rb") as datei:
+        kopf = struct.unpack(">25I", datei.read(100))
+        # header size, then bits per pixel, bytes per line, number of colours
+        groesse, bits, zeile, farben = kopf[0], kopf[11], kopf[12], kopf[19]
+        datei.seek(groesse + farben * 12 + y * zeile + x * bits // 8)
+        b, g, r = datei.read(3)
+    return "%02x%02x%02x" % (r, g, b)
+
+
+# With MORVELIN_STARTBILD_FARBE the start picture's middle is that colour on
+# the screen: the picture shown is that file.
+if "MORVELIN_STARTBILD_FARBE" in os.environ:
+    x, y, breite, hoehe = startbild.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    farbe = warten(lambda: pixel(x + breite // 2, y + hoehe // 2) == os.environ["MORVELIN_STARTBILD_FARBE"]
+                   and pixel(x + breite // 2, y + hoehe // 2))
+    pruefen(farbe, os.environ["MORVELIN_STARTBILD_FARBE"], "the start picture on the screen")
 fenster_id = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid), "--name", "Morvelin"],
                             capture_output=True, text=True, check=True).stdout.split()[0]
 fokus = nach(lambda: subprocess.run(["xdotool", "windowfocus", "--sync", fenster_id], check=True),
