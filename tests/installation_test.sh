@@ -15,7 +15,7 @@
 # network namespace of their own, so that the site test reaches this root's
 # Apache and no other on this machine's port 80, and two roots side by side
 # share neither ports nor X displays.
-# Usage (as root): tests/installation_test.sh <folder with morvelin_*.deb and morvelin-web_*.deb>
+# Usage (as root): tests/installation_test.sh <folder with the packages: the .dsc, morvelin_*.deb and morvelin-web_*.deb>
 # The release is this machine's, or FRESH_DEBIAN_RELEASE's. Exits 2 when no
 # pristine root can be had here.
 set -euo pipefail
@@ -76,9 +76,8 @@ for paket in "$ordner"/morvelin_*.deb "$ordner"/morvelin-web_*.deb; do
   umbauen "$paket" "$version+1" "$wurzel/tmp/hoeher"
 done
 
-# The source as the source package has it, with its tests.
-mkdir -p "$wurzel/srv/quelle"
-(cd "$quelle" && git ls-files -z | grep -zv '^tests/web/pakete/' | tar --null -T - -cf -) | tar -C "$wurzel/srv/quelle" -xf -
+# The source package, which holds the tests.
+dpkg-source -x --no-check "$ordner"/morvelin_*.dsc "$wurzel/srv/quelle" >/dev/null
 mount --bind /dev "$wurzel/dev" && mount --bind /dev/pts "$wurzel/dev/pts" && mount -t sysfs sys "$wurzel/sys"
 
 # A school's own picture: a Windows bitmap of one colour, of another size.
