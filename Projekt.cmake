@@ -7,9 +7,13 @@
 
 # One reverse-DNS id names the desktop entry, the icon and the metainfo.
 set(MORVELIN_ID example.morvelin.Morvelin)
+# The program's name, as its windows and page are titled.
+set(MORVELIN_NAME Morvelin)
 # What the program is, in a line of German.
 set(MORVELIN_KURZ "Subtrahieren bis 20 mit Nachbaraufgaben üben")
-set(MORVELIN_HERSTELLER "Das Morvelin-Projekt")
+# The maker: the project's name, and as a package's maker names it.
+set(MORVELIN_PROJEKT Morvelin-Projekt)
+set(MORVELIN_HERSTELLER "Das ${MORVELIN_PROJEKT}")
 set(MORVELIN_KONTAKT info@morvelin.example)
 set(MORVELIN_HEIMAT https://morvelin.example)
 # What the program says where there is no display: start.sh and the package's

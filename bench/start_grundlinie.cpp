@@ -4,7 +4,7 @@
 // (no palettes, names for screen readers, icon, translation, terms window or
 // exercise). It ends at its first frame, as the program's run does.
 #include "Bilder.h"
-#include "Elemente.h"
+#include "Entwurf.h"
 #include "Erstes_Zeichnen.h"
 
 #include <QApplication>

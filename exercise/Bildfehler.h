@@ -1,8 +1,17 @@
-// The error box's messages for a picture that cannot be shown, German in
-// every locale. Both front ends raise them as EBildFehler.
+// A picture that cannot be shown: the error and its messages for the error
+// box, German in every locale.
 #pragma once
 
+#include <stdexcept>
 #include <string>
+
+// Thrown by a window's Bild_laden when a picture cannot be shown; what() is
+// the message for the error box.
+class EBildFehler : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The file is no bitmap the program accepts.
 inline const std::string Meldung_ungueltig = "Bitmap ist ungültig";

@@ -7,12 +7,11 @@
 // scripts (through elemente.js) use it.
 #pragma once
 
-#include <algorithm>
+#include "Projekt.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <string_view>
-#include <vector>
 
 // Colours as 0xRRGGBB; clNone leaves the platform's colour.
 constexpr uint32_t clNone = 0x1fffffff;
@@ -41,28 +40,9 @@ struct TOrt {
     int links, oben, breite, hoehe; // a label's size is its design size
 };
 
-// The frame of a usual window around its client area: a 3-pixel border and
-// a 26-pixel title bar. The designed outer sizes include it.
-struct TRahmen {
-    int links, oben, rechts, unten;
-};
-constexpr TRahmen Fensterrahmen = {3, 26, 3, 3};
-
 struct TGroesse {
     int breite, hoehe;
 };
-
-// The client area of a window of that outer size.
-constexpr TGroesse Innenmass(const TOrt& fenster)
-{
-    return {fenster.breite - Fensterrahmen.links - Fensterrahmen.rechts,
-            fenster.hoehe - Fensterrahmen.oben - Fensterrahmen.unten};
-}
-
-// The main window's outer place and size, and its caption once created (the
-// design's "Form1" until then).
-constexpr TOrt Form1_Fenster = {388, 319, 877, 477};
-constexpr const char* Form1_Titel = " Morvelin";
 
 struct TSchrift {
     const char* familie; // nullptr: the window's font
@@ -70,75 +50,138 @@ struct TSchrift {
     bool fett;
 };
 
-// The windows' font, and the faces that stand in for the designed ones where
-// those are missing, as on every Linux desktop: Andika's clear digits for
-// beginning readers, Liberation Sans or DejaVu Sans for the window's text.
-constexpr TSchrift Fensterschrift = {"MS Sans Serif", 11, false};
-struct TErsatz {
-    const char* familie;
-    const char* ersatz[2]; // in order of preference; nullptr: none more
-};
-constexpr TErsatz Schriftersatz[] = {
-    {"LA8", {"Andika", nullptr}},
-    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
-};
-
+// Each row: the element's name, then its design by named fields.
 // clang-format off
-// Each row: name, kind, place, design text, font, text colour, background,
-// visible at start, tab position; then what a screen reader reads it as (empty:
-// its own text), its description and its tooltip.
 #define MORVELIN_ELEMENTE(X) \
-  X(Image1,  Art::Bild,         {304,  80, 400, 220}, "", {}, clNone, clNone, true, 0, \
-    "Bild", "", "") \
-  X(Label4,  Art::Beschriftung, {368,  16,  56,  24}, "Label4", {"MS Sans Serif", 19, false}, clNone, clNone, false, 0, \
-    "", "", "") \
-  X(Label2,  Art::Beschriftung, {368,  48,  56,  24}, "Label2", {"MS Sans Serif", 19, false}, clNone, clNone, false, 0, \
-    "", "", "") \
-  X(Panel1,  Art::Block,        { 45, 100, 270, 105}, "Panel1", {"MS Sans Serif", 11, false}, clRed, clRed, false, 5, \
-    "Zehnerblock", "ein voller Zehner", "") \
-  X(Lb3,     Art::Beschriftung, {416, 240,  91,  83}, "Lb3", {"LA8", 64, true}, clNone, clNone, false, 0, \
-    "", "die Zahl, von der abgezogen wird", "") \
-  X(Lb4,     Art::Beschriftung, {536, 240,  32,  83}, "-", {"LA8", 64, true}, clNone, clNone, false, 0, \
-    "minus", "", "") \
-  X(Lb5,     Art::Beschriftung, {608, 240,  91,  83}, "Lb5", {"LA8", 64, true}, clNone, clNone, false, 0, \
-    "", "die Zahl, die abgezogen wird", "") \
-  X(Lb6,     Art::Beschriftung, {720, 240,  32,  83}, "=", {"LA8", 64, true}, clNone, clNone, false, 0, \
-    "ist gleich", "", "") \
-  X(Edit1,   Art::Eingabe,      {776, 248,  81,  60}, "", {"LA8", 40, true}, clBlack, clYellow, false, 1, \
-    "Antwort", "Das Ergebnis eintippen und Enter drücken.", "") \
-  X(Label1,  Art::Beschriftung, {480, 336,  68,  24}, "Richtige", {"MS Sans Serif", 19, false}, clNone, clNone, false, 0, \
-    "", "", "") \
-  X(Edit2,   Art::Anzeige,      {480, 360,  33,  24}, "", {"MS Sans Serif", 13, false}, clNone, clNone, false, 4, \
-    "Richtige Antworten", "So viele Aufgaben sind in dieser Reihe richtig.", "") \
-  X(BtStart, Art::Knopf,        {336, 344,  75,  25}, "Start", {"MS Sans Serif", 13, true}, clNone, clNone, true, 2, \
-    "", "Beginnt eine Reihe oder macht nach der Belohnung weiter.", "") \
-  X(BtStop,  Art::Knopf,        {584, 344,  75,  25}, "Stop", {"MS Sans Serif", 13, true}, clNone, clNone, false, 3, \
-    "", "Bricht die Reihe ab.", "") \
-  X(Label3,  Art::Verweis,      {328, 416, 345,  13}, "Morvelin \u00a9 das Morvelin-Projekt \u2013 Lizenzbedingungen anzeigen", {}, clNone, clNone, true, 6, \
-    "", "Öffnet die Lizenzbedingungen.", "Klicken zum Anzeigen der Lizenzbedingungen")
+  X(Image1, Zeile_der_Art(Art::Bild).Ort(304, 80, 400, 220).Sichtbar().Vorlesen("Bild")) \
+  X(Label4, Zeile_der_Art(Art::Beschriftung).Ort(368, 16, 56, 24).Text("Label4").Schrift("MS Sans Serif", 19)) \
+  X(Label2, Zeile_der_Art(Art::Beschriftung).Ort(368, 48, 56, 24).Text("Label2").Schrift("MS Sans Serif", 19)) \
+  X(Panel1, Zeile_der_Art(Art::Block).Ort(45, 100, 270, 105).Text("Panel1").Schrift("MS Sans Serif", 11) \
+              .Farbe(clRed).Hintergrund(clRed).Tab(5).Vorlesen("Zehnerblock").Beschreibung("ein voller Zehner")) \
+  X(Lb3, Zeile_der_Art(Art::Beschriftung).Ort(416, 240, 91, 83).Text("Lb3").Schrift("LA8", 64).Fett() \
+           .Beschreibung("die Zahl, von der abgezogen wird")) \
+  X(Lb4, Zeile_der_Art(Art::Beschriftung).Ort(536, 240, 32, 83).Text("-").Schrift("LA8", 64).Fett().Vorlesen("minus")) \
+  X(Lb5, Zeile_der_Art(Art::Beschriftung).Ort(608, 240, 91, 83).Text("Lb5").Schrift("LA8", 64).Fett() \
+           .Beschreibung("die Zahl, die abgezogen wird")) \
+  X(Lb6, Zeile_der_Art(Art::Beschriftung).Ort(720, 240, 32, 83).Text("=").Schrift("LA8", 64).Fett().Vorlesen("ist gleich")) \
+  X(Edit1, Zeile_der_Art(Art::Eingabe).Ort(776, 248, 81, 60).Schrift("LA8", 40).Fett().Farbe(clBlack) \
+             .Hintergrund(clYellow).Tab(1).Vorlesen("Antwort").Beschreibung("Das Ergebnis eintippen und Enter drücken.")) \
+  X(Label1, Zeile_der_Art(Art::Beschriftung).Ort(480, 336, 68, 24).Text("Richtige").Schrift("MS Sans Serif", 19)) \
+  X(Edit2, Zeile_der_Art(Art::Anzeige).Ort(480, 360, 33, 24).Schrift("MS Sans Serif", 13).Tab(4) \
+             .Vorlesen("Richtige Antworten").Beschreibung("So viele Aufgaben sind in dieser Reihe richtig.")) \
+  X(BtStart, Zeile_der_Art(Art::Knopf).Ort(336, 344, 75, 25).Text("Start").Schrift("MS Sans Serif", 13).Fett() \
+               .Sichtbar().Tab(2).Beschreibung("Beginnt eine Reihe oder macht nach der Belohnung weiter.")) \
+  X(BtStop, Zeile_der_Art(Art::Knopf).Ort(584, 344, 75, 25).Text("Stop").Schrift("MS Sans Serif", 13).Fett().Tab(3) \
+              .Beschreibung("Bricht die Reihe ab.")) \
+  X(Label3, Zeile_der_Art(Art::Verweis).Ort(328, 416, 345, 13) \
+              .Text(MORVELIN_NAME " \u00a9 das " MORVELIN_PROJEKT " \u2013 Lizenzbedingungen anzeigen").Sichtbar().Tab(6) \
+              .Beschreibung("Öffnet die Lizenzbedingungen.").Tooltip("Klicken zum Anzeigen der Lizenzbedingungen"))
 // clang-format on
 
-#define MORVELIN_ALS_NAME(name, ...) name,
+#define MORVELIN_ALS_NAME(name, zeile) name,
 enum class Element { MORVELIN_ELEMENTE(MORVELIN_ALS_NAME) };
 #undef MORVELIN_ALS_NAME
 
+// One element's design. Each field is set by name, so that a row reads as
+// the design does and two values cannot change places unseen.
 struct TElementzeile {
-    Element element;
-    const char* name; // also the widget's object name
-    Art art;
-    TOrt ort;
-    const char* text;
-    TSchrift schrift;
-    uint32_t farbe;
-    uint32_t hintergrund;
-    bool sichtbar;
-    int tab;                 // position in the tab order; 0: none
-    const char* vorlesename; // empty: the element's own text
-    const char* beschreibung;
-    const char* tooltip;
+    Element element{};
+    const char* name = ""; // also the widget's object name and the page's id
+    Art art = Art::Beschriftung;
+    TOrt ort{};
+    const char* text = ""; // at design
+    TSchrift schrift{nullptr, 0, false};
+    uint32_t farbe = clNone; // text colour
+    uint32_t hintergrund = clNone;
+    bool sichtbar = false;        // at start
+    int tab = 0;                  // position in the tab order; 0: none
+    const char* vorlesename = ""; // what a screen reader reads it as; empty: its own text
+    const char* beschreibung = "";
+    const char* tooltip = "";
+
+    constexpr TElementzeile Ort(int links, int oben, int breite, int hoehe) const
+    {
+        TElementzeile z = *this;
+        z.ort = {links, oben, breite, hoehe};
+        return z;
+    }
+    constexpr TElementzeile Text(const char* t) const
+    {
+        TElementzeile z = *this;
+        z.text = t;
+        return z;
+    }
+    constexpr TElementzeile Schrift(const char* familie, int pixel) const
+    {
+        TElementzeile z = *this;
+        z.schrift = {familie, pixel, false};
+        return z;
+    }
+    constexpr TElementzeile Fett() const
+    {
+        TElementzeile z = *this;
+        z.schrift.fett = true;
+        return z;
+    }
+    constexpr TElementzeile Farbe(uint32_t rgb) const
+    {
+        TElementzeile z = *this;
+        z.farbe = rgb;
+        return z;
+    }
+    constexpr TElementzeile Hintergrund(uint32_t rgb) const
+    {
+        TElementzeile z = *this;
+        z.hintergrund = rgb;
+        return z;
+    }
+    constexpr TElementzeile Sichtbar() const
+    {
+        TElementzeile z = *this;
+        z.sichtbar = true;
+        return z;
+    }
+    constexpr TElementzeile Tab(int position) const
+    {
+        TElementzeile z = *this;
+        z.tab = position;
+        return z;
+    }
+    constexpr TElementzeile Vorlesen(const char* name) const
+    {
+        TElementzeile z = *this;
+        z.vorlesename = name;
+        return z;
+    }
+    constexpr TElementzeile Beschreibung(const char* text) const
+    {
+        TElementzeile z = *this;
+        z.beschreibung = text;
+        return z;
+    }
+    constexpr TElementzeile Tooltip(const char* text) const
+    {
+        TElementzeile z = *this;
+        z.tooltip = text;
+        return z;
+    }
 };
 
-#define MORVELIN_ALS_ZEILE(name, ...) {Element::name, #name, __VA_ARGS__},
+constexpr TElementzeile Zeile_der_Art(Art art)
+{
+    TElementzeile z;
+    z.art = art;
+    return z;
+}
+
+constexpr TElementzeile Benannt(TElementzeile z, Element e, const char* name)
+{
+    z.element = e;
+    z.name = name;
+    return z;
+}
+
+#define MORVELIN_ALS_ZEILE(name, zeile) Benannt(zeile, Element::name, #name),
 constexpr TElementzeile Elementtabelle[] = {MORVELIN_ELEMENTE(MORVELIN_ALS_ZEILE)};
 #undef MORVELIN_ALS_ZEILE
 
@@ -147,37 +190,4 @@ constexpr size_t Elementanzahl = std::size(Elementtabelle);
 constexpr const TElementzeile& Zeile(Element e)
 {
     return Elementtabelle[static_cast<size_t>(e)];
-}
-
-// The picture box: its designed size on the start, reward and end screens,
-// and a smaller one while a problem is shown, clear of the row of large
-// digits below it.
-constexpr TGroesse Bildfeld_gross = {Zeile(Element::Image1).ort.breite,
-                                     Zeile(Element::Image1).ort.hoehe};
-constexpr TGroesse Bildfeld_Aufgabe = {300, 145};
-
-// The elements that take the focus, in the tab order: a tab position of 0
-// leaves an element out, and a panel never takes the focus itself.
-constexpr bool Nimmt_Fokus(const TElementzeile& z)
-{
-    return z.tab > 0 && z.art != Art::Block;
-}
-
-inline std::vector<const TElementzeile*> Tabreihenfolge()
-{
-    std::vector<const TElementzeile*> reihe;
-    for (const TElementzeile& z : Elementtabelle)
-        if (Nimmt_Fokus(z))
-            reihe.push_back(&z);
-    std::stable_sort(reihe.begin(), reihe.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
-    return reihe;
-}
-
-// The answer box holds only the program's own "?" or "??", which a click or
-// tap keeps selected, so that the first digit typed replaces them: not once
-// the learner has changed the text.
-inline bool Eigene_Frage(const char* text, bool geaendert)
-{
-    const std::string_view t = text;
-    return !geaendert && (t == "?" || t == "??");
 }

@@ -2,17 +2,17 @@
 // the desktop window and the page both build from.
 #pragma once
 
-#include "Elemente.h"
+#include "Entwurf.h"
 #include "Projekt.h"
 
 // clang-format off
 constexpr const char* Lizenztext[] = {
     "Lizenz",
     "----------",
-    "Morvelin ist geistiges Eigentum seiner Entwickler,",
-    "des Morvelin-Projekts.",
+    MORVELIN_NAME " ist geistiges Eigentum seiner Entwickler,",
+    "des " MORVELIN_PROJEKT "s.",
     "",
-    "Morvelin ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder jeder späteren Version, weitergeben und verändern.",
+    MORVELIN_NAME " ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder jeder späteren Version, weitergeben und verändern.",
     "Es wird OHNE JEDE GEWÄHRLEISTUNG zur Verfügung gestellt. Der Text der Lizenz liegt dem Programm bei und steht unter https://www.gnu.org/licenses/gpl-3.0.html.",
     "",
     "Dieses Programm ist entstanden, um als Hilfe zum Rechnenlernen zu dienen. ",
@@ -21,7 +21,7 @@ constexpr const char* Lizenztext[] = {
     "Über Hinweise, Wünsche und Fehlermeldungen freuen wir uns.",
     "",
     "",
-    "Ein Programm des Morvelin-Projekts",
+    "Ein Programm des " MORVELIN_PROJEKT "s",
     MORVELIN_HEIMAT,
     MORVELIN_KONTAKT,
 };

@@ -6,12 +6,12 @@
 #pragma once
 
 #include "Bilder.h"
+#include "Bildfehler.h"
 #include "Elemente.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 // Exercise state; lives for the whole run of the program.
@@ -29,17 +29,16 @@ constexpr int32_t Grosse_Aufgabe = 2; // its big partner
 // The values the main window sets when it is created.
 void Startwerte_setzen();
 
+// The picture box: its designed size on the start, reward and end screens,
+// and a smaller one while a problem is shown, clear of the row of large
+// digits below it.
+constexpr TGroesse Bildfeld_gross = {Zeile(Element::Image1).ort.breite,
+                                     Zeile(Element::Image1).ort.hoehe};
+constexpr TGroesse Bildfeld_Aufgabe = {300, 145};
+
 // Makes the next problem: a new pair for Kleine_Aufgabe, the big partner for
 // Grosse_Aufgabe.
 void Aufgabe_erzeugen();
-
-// Thrown by Bild_laden when a picture cannot be shown; what() is the message
-// for the error box.
-class EBildFehler : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class TElemente
 {

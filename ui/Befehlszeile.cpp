@@ -18,7 +18,7 @@ const char* const Hilfe = "Aufruf: morvelin [Option]\n" MORVELIN_KURZ ".\n"
                           "  -h, --help     zeigt diese Hilfe und endet\n"
                           "  -v, --version  zeigt die Version und endet\n"
                           "\n"
-                          "Morvelin braucht eine grafische Oberfläche (X11 oder Wayland).\n";
+                          "Das Fenster braucht X11 oder Wayland.\n";
 
 bool Gesetzt(const char* name)
 {
@@ -55,7 +55,7 @@ int Befehlszeile_auswerten(int argc, char* argv[])
         return 0;
     }
     if (befehl.isSet(version)) {
-        std::puts("Morvelin " MORVELIN_VERSION);
+        std::puts(MORVELIN_NAME " " MORVELIN_VERSION);
         return 0;
     }
     if (!Anzeige_da()) {

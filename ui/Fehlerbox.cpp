@@ -1,5 +1,7 @@
 #include "Fehlerbox.h"
 
+#include "Projekt.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -20,7 +22,7 @@ void Fehler_anzeigen(const QString& meldung)
         Umleitung()(meldung);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Morvelin"), meldung, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, QStringLiteral(MORVELIN_NAME), meldung, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }

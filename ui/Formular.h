@@ -1,7 +1,7 @@
 // Laying out the windows as designed.
 #pragma once
 
-#include "Elemente.h"
+#include "Entwurf.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "Schriften.h"
 
-#include "Elemente.h"
+#include "Entwurf.h"
 
 #include <QFont>
 #include <QStringList>

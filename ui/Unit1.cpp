@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Bedienung.h"
 #include "Bitmap.h"
 #include "Fehlerbox.h"
 #include "UnitmainLizenz.h"
@@ -45,7 +46,7 @@ void TForm1::FormCreate()
 {
     setWindowTitle(QString::fromUtf8(Form1_Titel));
     // A screen reader says the title without the caption's leading space.
-    setAccessibleName(QStringLiteral("Morvelin"));
+    setAccessibleName(QStringLiteral(MORVELIN_NAME));
     Start_einrichten();
 }
 
@@ -100,7 +101,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
 bool TForm1::Nur_Fragezeichen() const
 {
     const QLineEdit* edit1 = Widget<Element::Edit1>();
-    return Eigene_Frage(edit1->text().toUtf8().constData(), edit1->isModified());
+    return Eigene_Frage(edit1->text().toStdString(), edit1->isModified());
 }
 
 void TForm1::Edit1Click()

@@ -1,9 +1,14 @@
 // The page's window: the practice flow over HTML elements. TSeite carries
-// out the element operations on the page's script (seite.js) through the
-// functions below; the page calls the module's handlers at the end.
+// out each element operation by calling the method of the same name on the
+// page's object (seite.js, given to the module as Module.seite), through the
+// EM_JS functions below, strings and bytes by Emscripten's own helpers; the
+// page calls the handlers the module exports at the end. Nothing needs
+// setting up first.
 
+#include "Bedienung.h"
 #include "Bildfehler.h"
 #include "Bitmap_pruefen.h"
+#include "Entwurf.h"
 #include "Sicher.h"
 #include "Uebung.h"
 
@@ -15,58 +20,46 @@
 #include <string>
 #include <vector>
 
-// The element operations straight on the page's object (seite.js, given to
-// the module as Module.seite). Strings cross as UTF-8: into the page read
-// from the module's memory, back into memory the module gives (Speicher).
 // clang-format off
-// (Their bodies are JavaScript, which the C++ formatter would break.)
-EM_JS(void, Seite_einrichten, (), {
-    Module.text = function (p) { return new TextDecoder().decode(HEAPU8.subarray(p, HEAPU8.indexOf(0, p))); };
-    Module.in_speicher = function (bytes) {
-        const p = _Speicher(bytes.length + 1);
-        HEAPU8.set(bytes, p);
-        HEAPU8[p + bytes.length] = 0;
-        return p;
-    };
+// (Their bodies are JavaScript, which the C++ formatter would break. A bool
+// arrives as a number.)
+EM_JS(void, Seite_Titel, (const char* titel), { Module.seite.Titel(UTF8ToString(titel)); });
+EM_JS(void, Seite_Visible, (int e, bool sichtbar), { Module.seite.Visible(e, !!sichtbar); });
+// For the answer box also whether the text is the program's own question.
+EM_JS(void, Seite_Text_setzen, (int e, const char* text, bool eigene_frage), {
+    Module.seite.Text_setzen(e, UTF8ToString(text), !!eigene_frage);
 });
-EM_JS(void, Seite_Titel, (const char* titel), { Module.seite.Titel(Module.text(titel)); });
-EM_JS(void, Seite_Visible, (int e, int sichtbar), { Module.seite.Visible(e, !!sichtbar); });
-EM_JS(void, Seite_Text_setzen, (int e, const char* text), { Module.seite.Text_setzen(e, Module.text(text)); });
 // The text in memory the caller frees.
-EM_JS(char*, Seite_Text_lesen, (int e), {
-    return Module.in_speicher(new TextEncoder().encode(Module.seite.Text_lesen(e)));
+EM_JS(char*, Seite_Text_lesen, (int e), { return stringToNewUTF8(Module.seite.Text_lesen(e)); });
+// The fetched file's HTTP status (0: no answer; Unterwegs: not yet arrived)
+// and for 200 its length; Seite_Bild_kopieren copies its bytes.
+EM_JS(int, Seite_Bild_holen, (const char* pfad, int* laenge), {
+    const datei = Module.seite.Bild_holen(UTF8ToString(pfad));
+    if (datei.status === 200) HEAP32[laenge >> 2] = datei.bytes.length;
+    return datei.status;
 });
-// The fetched file's HTTP status (0: no answer; Unterwegs: not yet arrived),
-// and for 200 its bytes in memory the caller frees.
-EM_JS(int, Seite_Bild_holen, (const char* pfad, unsigned char** daten, int* laenge), {
-    const datei = Module.seite.Bild_holen(Module.text(pfad));
-    if (datei.status !== 200) return datei.status;
-    HEAPU32[daten >> 2] = Module.in_speicher(datei.bytes);
-    HEAP32[laenge >> 2] = datei.bytes.length;
-    return 200;
+EM_JS(void, Seite_Bild_kopieren, (const char* pfad, unsigned char* ziel), {
+    HEAPU8.set(Module.seite.Bild_holen(UTF8ToString(pfad)).bytes, ziel);
 });
-EM_JS(char*, Seite_Adresse, (const char* pfad), {
-    return Module.in_speicher(new TextEncoder().encode(Module.seite.Adresse(Module.text(pfad))));
-});
-EM_JS(void, Seite_Bild_wartet, (int wartet), { Module.seite.Bild_wartet(!!wartet); });
-EM_JS(void, Seite_Bild_zeigen, (const char* pfad), { Module.seite.Bild_zeigen(Module.text(pfad)); });
+EM_JS(char*, Seite_Adresse, (const char* pfad), { return stringToNewUTF8(Module.seite.Adresse(UTF8ToString(pfad))); });
+EM_JS(void, Seite_Bild_wartet, (bool wartet), { Module.seite.Bild_wartet(!!wartet); });
+EM_JS(void, Seite_Bild_zeigen, (const char* pfad), { Module.seite.Bild_zeigen(UTF8ToString(pfad)); });
 EM_JS(void, Seite_Bild_leeren, (), { Module.seite.Bild_leeren(); });
 EM_JS(void, Seite_Bildgroesse, (int b, int h), { Module.seite.Bildgroesse(b, h); });
 EM_JS(void, Seite_SetFocus, (int e), { Module.seite.SetFocus(e); });
 EM_JS(void, Seite_SelectAll, (int e), { Module.seite.SelectAll(e); });
 EM_JS(void, Seite_Schriftfarbe, (int e, unsigned rgb), { Module.seite.Schriftfarbe(e, rgb >>> 0); });
 EM_JS(void, Seite_Vorlesen, (int e, const char* name, const char* beschreibung), {
-    Module.seite.Vorlesen(e, Module.text(name), Module.text(beschreibung));
+    Module.seite.Vorlesen(e, UTF8ToString(name), UTF8ToString(beschreibung));
 });
-EM_JS(void, Seite_Ansagen, (const char* text), { Module.seite.Ansagen(Module.text(text)); });
-EM_JS(void, Seite_Fehler_anzeigen, (const char* meldung), { Module.seite.Fehler_anzeigen(Module.text(meldung)); });
-EM_JS(void, Seite_Bild_nennen, (int i, const char* pfad), { Module.seite.Bild_nennen(i, Module.text(pfad)); });
+EM_JS(void, Seite_Ansagen, (const char* text), { Module.seite.Ansagen(UTF8ToString(text)); });
+EM_JS(void, Seite_Fehler_anzeigen, (const char* meldung), { Module.seite.Fehler_anzeigen(UTF8ToString(meldung)); });
+// An answer checked: the problem, the text as read, whether it counted, and
+// the right answers of the series with it.
+EM_JS(void, Seite_Antwort, (int minuend, int subtrahend, const char* text, bool richtig, int anzahl), {
+    Module.seite.Antwort(minuend, subtrahend, UTF8ToString(text), !!richtig, anzahl);
+});
 // clang-format on
-
-extern "C" EMSCRIPTEN_KEEPALIVE void* Speicher(size_t groesse)
-{
-    return std::malloc(groesse);
-}
 
 namespace
 {
@@ -74,9 +67,12 @@ namespace
 // What Seite_Bild_holen says of a file still on its way.
 constexpr int Unterwegs = -1;
 
-struct TFrei {
-    void operator()(void* p) const { std::free(p); }
-};
+// A string the page put into memory, taken over.
+std::string Uebernehmen(char* text)
+{
+    const std::unique_ptr<char, decltype(&std::free)> inhalt(text, &std::free);
+    return text;
+}
 
 // Why a file the server did not give cannot be opened, as the system would say it.
 int Fehlernummer(int status)
@@ -93,18 +89,6 @@ int Fehlernummer(int status)
     }
 }
 
-// A string the page put into memory, taken over.
-std::string Uebernehmen(char* text)
-{
-    const std::unique_ptr<char, TFrei> inhalt(text);
-    return text;
-}
-
-std::string Adresse(const std::string& pfad)
-{
-    return Uebernehmen(Seite_Adresse(pfad.c_str()));
-}
-
 class TSeite : public TAblauf
 {
 public:
@@ -117,7 +101,7 @@ public:
     void Visible(Element e, bool sichtbar) override { Seite_Visible(int(e), sichtbar); }
     void Text_setzen(Element e, const std::string& text) override
     {
-        Seite_Text_setzen(int(e), text.c_str());
+        Seite_Text_setzen(int(e), text.c_str(), e == Element::Edit1 && Eigene_Frage(text, false));
     }
     std::string Text_lesen(Element e) const override
     {
@@ -130,10 +114,8 @@ public:
         if (pfad == Gezeigt || pfad == Erwartet)
             return;
         Gezeigt.clear();
-        unsigned char* daten = nullptr;
         int laenge = 0;
-        const int status = Seite_Bild_holen(pfad.c_str(), &daten, &laenge);
-        const std::unique_ptr<unsigned char, TFrei> inhalt(daten);
+        const int status = Seite_Bild_holen(pfad.c_str(), &laenge);
         // A picture still on its way: the problem is shown at once, and its
         // picture when it has arrived (Bild_angekommen).
         Seite_Bild_wartet(status == Unterwegs);
@@ -145,9 +127,12 @@ public:
         Erwartet.clear();
         if (status != 200) {
             Seite_Bild_leeren();
-            throw EBildFehler(Meldung_nicht_lesbar(Adresse(pfad), Fehlernummer(status)));
+            throw EBildFehler(Meldung_nicht_lesbar(Uebernehmen(Seite_Adresse(pfad.c_str())),
+                                                   Fehlernummer(status)));
         }
-        if (!Bitmap_pruefen(inhalt.get(), size_t(laenge))) {
+        std::vector<unsigned char> daten(static_cast<size_t>(laenge));
+        Seite_Bild_kopieren(pfad.c_str(), daten.data());
+        if (!Bitmap_pruefen(daten.data(), daten.size())) {
             Seite_Bild_leeren();
             throw EBildFehler(Meldung_ungueltig);
         }
@@ -163,6 +148,29 @@ public:
         Seite_Vorlesen(int(e), name.c_str(), beschreibung.c_str());
     }
     void Ansagen(const std::string& text) override { Seite_Ansagen(text.c_str()); }
+
+    // Enter in the answer box, and what the page reports of it: the problem
+    // that was checked, the text as typed, and whether it counted, which the
+    // count of the series tells (at fifty it starts again at 0).
+    void Edit1KeyPress()
+    {
+        const int32_t minuend = Minuend;
+        const int32_t subtrahend = Subtrahend;
+        const int32_t vorher = Anzahl_Richtige;
+        const std::string text = Text_lesen(Element::Edit1);
+        const auto melden = [&] {
+            const bool richtig = Anzahl_Richtige != vorher;
+            Seite_Antwort(minuend, subtrahend, text.c_str(), richtig,
+                          richtig ? vorher + 1 : vorher);
+        };
+        try {
+            Eingabe_Zahl();
+        } catch (const EBildFehler&) {
+            melden();
+            throw;
+        }
+        melden();
+    }
 
     // A file the page fetched has arrived: shown if Image1 waits for it.
     void Bild_angekommen(const std::string& pfad)
@@ -191,22 +199,6 @@ template <typename Handler> void Sicher_ausfuehren(Handler&& handler)
 
 extern "C" {
 
-// Whether the answer box holds only the program's own "?" or "??".
-EMSCRIPTEN_KEEPALIVE int Form1_Eigene_Frage(int geaendert)
-{
-    return Eigene_Frage(Form1.Text_lesen(Element::Edit1).c_str(), geaendert != 0);
-}
-
-// First of all: every picture the page fetches ahead, by its number, so that
-// a load is as quick as on the desktop.
-EMSCRIPTEN_KEEPALIVE void Form1_Bilder_nennen()
-{
-    Seite_einrichten();
-    const std::vector<TBild> bilder = Alle_Bilder();
-    for (size_t i = 0; i < bilder.size(); ++i)
-        Seite_Bild_nennen(int(i), bilder[i].Pfad().c_str());
-}
-
 EMSCRIPTEN_KEEPALIVE void Form1_FormCreate()
 {
     Sicher_ausfuehren([] { Form1.FormCreate(); });
@@ -224,12 +216,12 @@ EMSCRIPTEN_KEEPALIVE void Form1_BtStopClick()
 
 EMSCRIPTEN_KEEPALIVE void Form1_Edit1KeyPress()
 {
-    Sicher_ausfuehren([] { Form1.Eingabe_Zahl(); });
+    Sicher_ausfuehren([] { Form1.Edit1KeyPress(); });
 }
 
-// The picture of number i has arrived: if a routine could not show it yet,
-// it is shown now, or its error is in the error box, as the routine would
-// have had it.
+// The picture of number i (in the order of the page's Bilder) has arrived:
+// if a routine could not show it yet, it is shown now, or its error is in
+// the error box, as the routine would have had it.
 EMSCRIPTEN_KEEPALIVE void Form1_Bild_angekommen(int i)
 {
     Sicher_ausfuehren([i] { Form1.Bild_angekommen(Alle_Bilder().at(size_t(i)).Pfad()); });

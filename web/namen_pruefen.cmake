@@ -2,10 +2,11 @@
 # has: every Id.<name> in the given scripts must be exported by elemente.js.
 # Usage: cmake -DMODUL=<elemente.js> -DSKRIPTE=<a.js;b.mjs> -P namen_pruefen.cmake
 cmake_minimum_required(VERSION 3.25)
-file(STRINGS ${MODUL} exporte REGEX "^export const [A-Za-z0-9_]+ ")
+file(READ ${MODUL} modul)
+string(REGEX MATCHALL "export const [A-Za-z0-9_]+ " exporte "${modul}")
 set(namen)
-foreach(zeile IN LISTS exporte)
-    string(REGEX REPLACE "^export const ([A-Za-z0-9_]+) .*" "\\1" name "${zeile}")
+foreach(export IN LISTS exporte)
+    string(REGEX REPLACE "^export const ([A-Za-z0-9_]+) $" "\\1" name "${export}")
     list(APPEND namen ${name})
 endforeach()
 foreach(skript IN LISTS SKRIPTE)

@@ -1,29 +1,69 @@
-// The page: carries out the element operations on the HTML elements that
-// seite_bauen made from the element table, wires the events to the flow's
-// handlers in the WebAssembly module, fits the window to the screen and
-// keeps the site for use without a network.
-import Morvelin from './morvelin.js';
+// The page: builds the elements from the element table's rows (elemente.js)
+// and the templates of seite.html, carries out the element operations on
+// them, wires the events to the flow's handlers in the WebAssembly module,
+// fits the window to the screen, and keeps the site for use without a
+// network. Inside a learning platform it also reports each answer to it
+// (lernplattform.js).
 // The elements' ids as the element table has them: a name it no longer has
 // fails the build (namen_pruefen.cmake).
 import * as Id from './elemente.js';
 
 const Form1 = document.getElementById('Form1');
-// Indexed as the element table is: data-element is the row's number.
-const Elemente = [];
-for (const el of document.querySelectorAll('[data-element]')) Elemente[Number(el.dataset.element)] = el;
-const [Image1, Edit1, BtStart, BtStop, Label3] =
-  [Id.Image1, Id.Edit1, Id.BtStart, Id.BtStop, Id.Label3].map((id) => document.getElementById(id));
+const Ziffernblock = document.getElementById('Ziffernblock');
 const Ansage = document.getElementById('Ansage');
 const FormLizenz = document.getElementById('FormLizenz');
 const Fehlerbox = document.getElementById('Fehlerbox');
+
+// Each row's element from the template of its kind, in the document's
+// order; the number pad after the answer box, the hints the elements are
+// described by at the end. Indexed as the element table is.
+const Elemente = [];
+function Bauen() {
+  let davor = Ziffernblock;
+  for (const zeile of Id.Zeilen) {
+    const art = zeile.art === 'Beschriftung' && zeile.vorlesename ? 'Zeichen' : zeile.art;
+    const el = document.getElementById(`Art_${art}`).content.firstElementChild.cloneNode(true);
+    el.id = zeile.name;
+    el.dataset.element = zeile.nummer;
+    el.hidden = !zeile.sichtbar;
+    // A picture box has no text.
+    const text = el.matches('[data-text]') ? el : el.querySelector('[data-text]');
+    if (text instanceof HTMLInputElement) text.defaultValue = zeile.text;
+    else if (text) text.textContent = zeile.text;
+    if (zeile.vorlesename) {
+      const ort = el.matches('[data-vorlesen]') ? el : el.querySelector('[data-vorlesen]');
+      if (ort.dataset.vorlesen === 'text') ort.textContent = zeile.vorlesename;
+      else ort.setAttribute(ort.dataset.vorlesen, zeile.vorlesename);
+    }
+    if (zeile.beschreibung) {
+      Form1.insertBefore(Object.assign(document.createElement('span'),
+        { id: `${zeile.name}_Hinweis`, hidden: true, textContent: zeile.beschreibung }), Ansage);
+      el.setAttribute('aria-describedby', `${zeile.name}_Hinweis`);
+    }
+    if (zeile.tooltip) el.title = zeile.tooltip;
+    Form1.insertBefore(el, davor);
+    if (zeile.art === 'Eingabe') davor = Ziffernblock.nextElementSibling;
+    Elemente[zeile.nummer] = el;
+  }
+  document.getElementById('FormLizenz_Titel').textContent = Id.Lizenz.titel;
+  document.getElementById('Memo1').value = Id.Lizenz.text.join('\n');
+  document.getElementById('BtClose').textContent = Id.Lizenz.schliessen;
+}
+Bauen();
+const [Image1, Edit1, BtStart, BtStop, Label3] =
+  [Id.Image1, Id.Edit1, Id.BtStart, Id.BtStop, Id.Label3].map((id) => document.getElementById(id));
 
 // Every picture is fetched once and kept, bytes and all, so that a load from
 // the flow needs no wait; the C++ side checks the bytes before they are
 // shown. One still on its way is shown when it arrives. A school may replace
 // any file in bilder/: it is asked for anew on every visit.
+// Kept by address: the module names a file as the desktop does ("./bilder/…").
 const Unterwegs = -1;
 const Bilder = new Map();
-async function Bild_abrufen(pfad, i) {
+const Adresse = (pfad) => new URL(pfad, document.baseURI).href;
+let Modul = null;
+async function Bild_abrufen(i) {
+  const pfad = Adresse(Id.Bilder[i]);
   Bilder.set(pfad, { status: Unterwegs, bytes: null });
   try {
     const antwort = await fetch(pfad, { cache: 'no-cache' });
@@ -32,37 +72,36 @@ async function Bild_abrufen(pfad, i) {
   } catch {
     Bilder.set(pfad, { status: 0, bytes: null });
   }
-  Modul._Form1_Bild_angekommen(i);
+  Modul?._Form1_Bild_angekommen(i);
 }
 
-// Whether the learner has changed the answer box's text since the program
-// set it; whether it holds only the program's "?" or "??" the exercise says.
-let Geaendert = false;
-const Eigene_Frage = () => Modul !== null && Modul._Form1_Eigene_Frage(Geaendert) !== 0;
+// Whether the answer box holds only the program's own question ("?" or
+// "??", as the exercise decides when it sets the text) that the learner has
+// not changed since.
+let Eigene_Frage = false;
 let Ansage_Wechsel = false;
 
 const seite = {
   Titel(titel) { document.title = titel; },
   Visible(e, sichtbar) { Elemente[e].hidden = !sichtbar; },
-  Text_setzen(e, text) {
+  Text_setzen(e, text, eigene_frage) {
     const el = Elemente[e];
     if (el instanceof HTMLInputElement) el.value = text;
-    else if (el.firstElementChild) el.firstElementChild.textContent = text;
-    else el.textContent = text;
-    if (el === Edit1) Geaendert = false;
+    else (el.querySelector('[data-text]') || el).textContent = text;
+    if (el === Edit1) Eigene_Frage = eigene_frage;
   },
   Text_lesen(e) {
     const el = Elemente[e];
     if (el instanceof HTMLInputElement) return el.value;
-    return (el.firstElementChild || el).textContent;
+    return (el.querySelector('[data-text]') || el).textContent;
   },
-  Bild_holen(pfad) { return Bilder.get(pfad) || { status: Unterwegs, bytes: null }; },
+  Bild_holen(pfad) { return Bilder.get(Adresse(pfad)) || { status: Unterwegs, bytes: null }; },
   // While the picture is on its way, the box says so (morvelin.css).
   Bild_wartet(wartet) { Image1.setAttribute('aria-busy', String(wartet)); },
-  Adresse(pfad) { return new URL(pfad, document.baseURI).href; },
+  Adresse,
   Bild_zeigen(pfad) {
     // One object address per file fetched, made when it is first shown.
-    const datei = Bilder.get(pfad);
+    const datei = Bilder.get(Adresse(pfad));
     datei.adresse ||= URL.createObjectURL(new Blob([datei.bytes], { type: 'image/bmp' }));
     Image1.src = datei.adresse;
   },
@@ -83,7 +122,7 @@ const seite = {
     let hinweis = document.getElementById(`${el.id}_Hinweis`);
     if (!hinweis && beschreibung) {
       hinweis = Object.assign(document.createElement('span'), { id: `${el.id}_Hinweis`, hidden: true });
-      Form1.append(hinweis);
+      Form1.insertBefore(hinweis, Ansage);
     }
     if (hinweis && hinweis.textContent !== beschreibung) hinweis.textContent = beschreibung;
     if (beschreibung) el.setAttribute('aria-describedby', hinweis.id);
@@ -98,13 +137,14 @@ const seite = {
     document.getElementById('Fehlertext').textContent = meldung;
     if (!Fehlerbox.open) Fehlerbox.showModal();
   },
+  // An answer the flow has checked; only a learning platform hears of it.
+  Antwort() {},
 };
 
 // The touch layout (morvelin.css) is the one with the number pad: there the
 // elements are arranged for the screen, and the answer box asks for no
 // system keyboard, which would cover half of it. A hardware keyboard still
 // types into it.
-const Ziffernblock = document.getElementById('Ziffernblock');
 const Beruehrung = () => getComputedStyle(Ziffernblock).getPropertyValue('--beruehrung').trim() === '1';
 
 // The client area, scaled as a whole to the part of the screen that can be
@@ -119,8 +159,9 @@ function Einpassen() {
     return;
   }
   const sicht = window.visualViewport || { width: innerWidth, height: innerHeight, offsetLeft: 0, offsetTop: 0 };
-  const breite = Number(Form1.dataset.breite);
-  const hoehe = Number(Form1.dataset.hoehe);
+  const stil = getComputedStyle(document.documentElement);
+  const breite = Number(stil.getPropertyValue('--fenster-breite'));
+  const hoehe = Number(stil.getPropertyValue('--fenster-hoehe'));
   const massstab = Math.min(sicht.width / breite, sicht.height / hoehe);
   document.documentElement.style.setProperty('--massstab', massstab);
   Form1.style.left = `${sicht.offsetLeft + (sicht.width - breite * massstab) / 2}px`;
@@ -133,7 +174,6 @@ window.visualViewport?.addEventListener('scroll', Einpassen);
 
 // The buttons answer from the first paint: a Start pressed before the
 // exercise has loaded looks pressed and runs as soon as it has.
-let Modul = null;
 let Start_gedrueckt = false;
 BtStart.addEventListener('click', () => {
   if (Modul) Modul._Form1_BtStartClick();
@@ -148,7 +188,7 @@ document.getElementById('BtClose').addEventListener('click', () => FormLizenz.cl
 // typed replaces it (the box's close event comes too late on a busy tablet).
 function Fehlerbox_schliessen() {
   Fehlerbox.close();
-  if (document.activeElement === Edit1 && Eigene_Frage()) Edit1.select();
+  if (document.activeElement === Edit1 && Eigene_Frage) Edit1.select();
 }
 document.getElementById('BtOK').addEventListener('click', Fehlerbox_schliessen);
 Fehlerbox.addEventListener('cancel', (escape) => {
@@ -164,22 +204,23 @@ document.addEventListener('keydown', (taste) => {
   }
 }, true);
 
+const Antworten = () => Modul?._Form1_Edit1KeyPress();
 Edit1.addEventListener('keydown', (taste) => {
   if (taste.key !== 'Enter' || taste.isComposing) return;
   // Otherwise the same key would go on to Weiter, which has the focus now.
   taste.preventDefault();
-  Modul._Form1_Edit1KeyPress();
+  Antworten();
 });
-Edit1.addEventListener('input', () => { Geaendert = true; });
+Edit1.addEventListener('input', () => { Eigene_Frage = false; });
 // Many children tap into the box before they type: the program's own
 // question marks stay selected, so typing replaces them.
 Edit1.addEventListener('mousedown', (maus) => {
-  if (maus.button !== 0 || !Eigene_Frage()) return;
+  if (maus.button !== 0 || !Eigene_Frage) return;
   maus.preventDefault();
   Edit1.focus();
   Edit1.select();
 });
-Edit1.addEventListener('click', () => { if (Eigene_Frage()) Edit1.select(); });
+Edit1.addEventListener('click', () => { if (Eigene_Frage) Edit1.select(); });
 
 // The number pad types into the answer box as a key would: into the
 // selection (the program's "?" or "??") or at the cursor. "Löschen" is
@@ -190,7 +231,7 @@ Ziffernblock.addEventListener('click', (tippen) => {
   const taste = tippen.target.closest('button')?.dataset.taste;
   if (!taste || !Modul) return;
   if (taste === 'OK') {
-    Modul._Form1_Edit1KeyPress();
+    Antworten();
     return;
   }
   const anfang = Edit1.selectionStart ?? Edit1.value.length;
@@ -201,36 +242,72 @@ Ziffernblock.addEventListener('click', (tippen) => {
   if (document.activeElement !== Edit1) Edit1.focus({ preventScroll: true });
 });
 
-const Pfade = [];
-seite.Bild_nennen = (i, pfad) => { Pfade[i] = pfad; };
-Modul = await Morvelin({ seite });
-Modul._Form1_Bilder_nennen();
-// The start picture first (the page preloads it): the start screen waits for
-// it alone.
-await Bild_abrufen(Pfade[0], 0);
+// Inside a learning platform (SCORM 1.2), which shows the page in a frame or
+// a new window and offers its API object there, the page reports to it.
+function Lernplattform() {
+  const suchen = (fenster) => {
+    try {
+      for (let schritte = 0; fenster && schritte < 8; schritte++) {
+        if (fenster.API) return fenster.API;
+        if (fenster.parent === fenster) break;
+        fenster = fenster.parent;
+      }
+    } catch {
+      // A frame of another origin.
+    }
+    return null;
+  };
+  return suchen(window) || suchen(window.opener);
+}
+const API = Lernplattform();
+
+// The start picture and the module at the same time: the start screen waits
+// for the two alone, the other pictures come after it. The module is taken
+// as WebAssembly whatever type the server gives it.
+const Startbild = Bild_abrufen(0);
+async function Instanziieren(importe, fertig) {
+  const antwort = fetch('morvelin.wasm', { credentials: 'same-origin' });
+  const { instance, module } = (await antwort).headers.get('Content-Type')?.startsWith('application/wasm')
+    ? await WebAssembly.instantiateStreaming(antwort, importe)
+    : await WebAssembly.instantiate(await (await antwort).arrayBuffer(), importe);
+  fertig(instance, module);
+}
+const { default: Morvelin } = await import('./morvelin.js');
+const modul = await Morvelin({
+  seite,
+  instantiateWasm(importe, fertig) {
+    Instanziieren(importe, fertig);
+    return {};
+  },
+});
+await Startbild;
+Modul = modul;
+if (API) {
+  const { Melden } = await import('./lernplattform.js');
+  Object.assign(seite, Melden(API, { BtStart, BtStop }));
+}
 Modul._Form1_FormCreate();
 performance.mark('morvelin-startbildschirm');
 BtStart.classList.remove('gedrueckt');
-if (Start_gedrueckt) Modul._Form1_BtStartClick();
+if (Start_gedrueckt) BtStart.click();
 
 // The others once the start screen is painted, in the order the flow shows
 // them (the problems', then the rewards'), a few at a time.
 async function Der_Reihe_nach(gleichzeitig) {
   let naechstes = 1;
   const holen = async () => {
-    while (naechstes < Pfade.length) {
-      const i = naechstes++;
-      await Bild_abrufen(Pfade[i], i);
-    }
+    while (naechstes < Id.Bilder.length) await Bild_abrufen(naechstes++);
   };
   await Promise.all(Array.from({ length: gleichzeitig }, holen));
 }
 await new Promise((gezeichnet) => requestAnimationFrame(() => setTimeout(gezeichnet)));
 await Der_Reihe_nach(4);
 
-// Everything fetched. The service worker, registered only now, keeps the
-// site for use without a network; its copies come from what the browser has
-// just fetched, checked with the server, not fetched once more.
+// Everything fetched. The site, which a tablet can add to its home screen,
+// keeps itself for use without a network by its service worker, registered
+// only now: its copies come from what the browser has just fetched, checked
+// with the server, not fetched once more. The learning package, which links
+// no manifest, keeps nothing: its platform serves it behind a login.
 Form1.dataset.bereit = '';
 performance.mark('morvelin-bereit');
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+if ('serviceWorker' in navigator && document.querySelector('link[rel="manifest"]')) navigator.serviceWorker.register('sw.js');

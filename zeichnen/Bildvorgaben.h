@@ -3,7 +3,7 @@
 // tool, the icon and the pictures' tests.
 #pragma once
 
-#include "Elemente.h"
+#include "Uebung.h"
 #include "Projekt.h"
 
 #include <QColor>

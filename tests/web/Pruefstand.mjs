@@ -115,6 +115,9 @@ export async function Loesung(seite) {
 }
 
 export const Site = process.env.MORVELIN_SITE || path.resolve('build/site');
-// The built site's names (elemente.js): the elements' ids, the pictures in
-// the flow's order, what each screen shows, as the exercise has them.
+// The built site's names (elemente.js): the elements' ids and the pictures
+// in the flow's order, as the exercise has them.
 export const Id = await import(pathToFileURL(path.join(Site, 'elemente.js')).href);
+// What each screen shows, as the C++ tests expect it (tests/Bildschirme.h).
+export const Bildschirme = await import(pathToFileURL(
+  process.env.MORVELIN_BILDSCHIRME || path.resolve('build/tests/bildschirme.mjs')).href);

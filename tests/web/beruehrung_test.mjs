@@ -4,9 +4,7 @@
 // layout as it was, at the element table's places.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import path from 'node:path';
-import { Server, Browser, Oeffnen, Text, Loesung, Site , Id} from './Pruefstand.mjs';
+import { Server, Browser, Oeffnen, Text, Loesung, Site, Id } from './Pruefstand.mjs';
 
 let browser;
 let server;
@@ -108,23 +106,25 @@ for (const [name, breite, hoehe] of [
   });
 }
 
-test('on a PC with a mouse the desktop layout stays: at the element table\'s places, without a pad', async () => {
+// The places the window's design gives the elements of the problem screen.
+const ENTWURF = {
+  Image1: [304, 80], Label4: [368, 16], Label2: [368, 48], Lb3: [416, 240], Lb4: [536, 240], Lb5: [608, 240],
+  Lb6: [720, 240], Edit1: [776, 248], Label1: [480, 336], Edit2: [480, 360], BtStop: [584, 344], Label3: [328, 416],
+};
+
+test('on a PC with a mouse the desktop layout stays: at the design\'s places, without a pad', async () => {
   const { kontext, seite } = await Oeffnen(browser, server.adresse, { viewport: { width: 1366, height: 768 } });
   await seite.click(`#${Id.BtStart}`);
-  const css = await readFile(path.join(Site, 'elemente.css'), 'utf8');
-  const orte = Object.fromEntries([...css.matchAll(/^#(\w+) \{ left: (\d+)px; top: (\d+)px;/gm)].map((t) => [t[1], [Number(t[2]), Number(t[3])]]));
-  assert.ok(Object.keys(orte).length >= 14);
   const lage = await seite.evaluate((ids) => {
-    const form = document.getElementById('Form1').getBoundingClientRect();
-    const massstab = form.width / Number(document.getElementById('Form1').dataset.breite);
-    const im_fenster = (id) => document.getElementById(id).closest('#Form1') && !document.getElementById(id).hidden;
-    return Object.fromEntries(ids.filter(im_fenster).map((id) => {
+    const form = document.getElementById('Form1');
+    const r0 = form.getBoundingClientRect();
+    const massstab = r0.width / form.offsetWidth;
+    return Object.fromEntries(ids.map((id) => {
       const r = document.getElementById(id).getBoundingClientRect();
-      return [id, [Math.round((r.left - form.left) / massstab), Math.round((r.top - form.top) / massstab)]];
+      return [id, [Math.round((r.left - r0.left) / massstab), Math.round((r.top - r0.top) / massstab)]];
     }));
-  }, Object.keys(orte));
-  assert.ok(Object.keys(lage).length >= 12);
-  for (const [id, ort] of Object.entries(lage)) assert.deepEqual(ort, orte[id], id);
+  }, Object.keys(ENTWURF));
+  assert.deepEqual(lage, ENTWURF);
   const m = await Vermessen(seite);
   assert.equal(m.ziffernblock, false);
   assert.equal(m.tastatur, 'numeric');

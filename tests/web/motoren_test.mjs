@@ -10,7 +10,7 @@ import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { Bmp_lesen } from './Bmp.mjs';
 import { Motoren, Motor } from './Motoren.mjs';
-import { Server, Site , Id} from './Pruefstand.mjs';
+import { Server, Site, Id, Bildschirme } from './Pruefstand.mjs';
 
 // Waits until f(...a), run in the page, is true; fails after 20 seconds.
 async function Warten(seite, was, f, ...a) {
@@ -33,8 +33,8 @@ const Zustand = (seite) => seite.js(() => {
     bild: $('Image1').naturalWidth, fehler: $('Fehlerbox').open ? $('Fehlertext').textContent : null,
   };
 });
-const START = Id.Startbildschirm.join(' ');
-const AUFGABE = Id.Aufgabenbildschirm(false).join(' ');
+const START = Bildschirme.Startbildschirm.join(' ');
+const AUFGABE = Bildschirme.Aufgabenbildschirm(false).join(' ');
 // The pictures by their place in the flow's list: the start's, the problems'.
 const [STARTBILD, ...NACH_START] = Id.Bilder;
 const AUFGABENBILDER = NACH_START.slice(0, 11);

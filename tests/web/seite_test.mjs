@@ -4,12 +4,12 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
-import { Server, Haengender_Server, Browser, Oeffnen, Sichtbare, Text, Loesung, Site, Id } from './Pruefstand.mjs';
+import { Server, Haengender_Server, Browser, Oeffnen, Sichtbare, Text, Loesung, Site, Id, Bildschirme } from './Pruefstand.mjs';
 
 // What each screen shows, as the exercise has it.
-const Start = [...Id.Startbildschirm];
-const Belohnung = [...Id.Belohnungsbildschirm];
-const Aufgabe = (block) => [...Id.Aufgabenbildschirm(block)];
+const Start = [...Bildschirme.Startbildschirm];
+const Belohnung = [...Bildschirme.Belohnungsbildschirm];
+const Aufgabe = (block) => [...Bildschirme.Aufgabenbildschirm(block)];
 // The pictures by their place in the flow's list: the start's, the problems'.
 const [STARTBILD, ...NACH_START] = Id.Bilder;
 const AUFGABENBILDER = NACH_START.slice(0, 11);

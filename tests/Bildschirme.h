@@ -1,6 +1,6 @@
 // The elements each screen shows, besides what the flow says of them: for
-// the tests of the fake window, the real one and the page (seite_bauen writes
-// them into the page's elemente.js).
+// the tests of the fake window, the real one and the page
+// (bildschirme_schreiben writes them for the browser tests).
 #pragma once
 
 #include "Elemente.h"
