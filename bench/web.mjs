@@ -31,19 +31,38 @@ function Zeile(name, wert, grund, ziel, einheit) {
     `  ratio ${v.toFixed(2)}  goal <= ${ziel.toFixed(2)}  ${v <= ziel ? 'meets' : 'MISSES'}`);
 }
 
-// The plain pages: the site's own markup with the start picture in it, and
-// with a script of plain DOM calls instead of the module.
-const seite = await readFile(path.join(site, 'index.html'), 'utf8');
-const ohne_skript = seite.replace(/<script[^>]*><\/script>\n/, '');
-const statisch = ohne_skript.replace(`<img id="${Id.Image1}"`, `<img src="${Id.Bilder[0]}" id="${Id.Image1}"`);
-const schlicht = ohne_skript.replace('</head>', '<script type="module" src="schlicht.js"></script>\n</head>');
+const server = await Server(site);
+const browser = await Browser({ vorlesen: false });
+
+// The plain pages: the start screen's markup as the page has built it, with
+// the start picture in it and no script, and with a script of plain DOM
+// calls instead of the module.
+async function Startmarkup() {
+  const kontext = await browser.newContext({ serviceWorkers: 'block' });
+  const p = await kontext.newPage();
+  await p.goto(server.adresse);
+  await p.waitForSelector('#Form1[data-bereit]', { state: 'attached' });
+  const markup = await p.evaluate((startbild) => {
+    const html = document.documentElement.cloneNode(true);
+    for (const s of html.querySelectorAll('script')) s.remove();
+    // Without the script the panel stands unscaled, as its markup has it.
+    html.removeAttribute('style');
+    const form1 = html.querySelector('#Form1');
+    form1.removeAttribute('style');
+    delete form1.dataset.bereit;
+    html.querySelector('#Image1').setAttribute('src', startbild);
+    return `<!DOCTYPE html>\n${html.outerHTML}`;
+  }, Id.Bilder[0]);
+  await kontext.close();
+  return markup;
+}
+const ohne_skript = await Startmarkup();
 const grundseiten = {
-  '/statisch.html': Buffer.from(statisch),
-  '/schlicht.html': Buffer.from(schlicht),
+  '/statisch.html': Buffer.from(ohne_skript),
+  '/schlicht.html': Buffer.from(ohne_skript.replace('</head>', '<script type="module" src="schlicht.js"></script>\n</head>')),
   '/schlicht.js': await readFile(new URL('web_schlicht.js', import.meta.url)),
 };
-const server = await Server(site, grundseiten);
-const browser = await Browser({ vorlesen: false });
+Object.assign(server.ersetzt, grundseiten);
 
 async function Neue_Seite(adresse, optionen = {}) {
   const kontext = await browser.newContext({ serviceWorkers: 'block', ...optionen });
@@ -63,20 +82,27 @@ async function Schulleitung(kontext, p) {
 }
 
 // In the page, from navigation start: the start screen painted with its
-// picture (largest contentful paint) and the page ready (every picture
-// fetched: data-bereit, seen at the next frame).
+// picture (the largest contentful paint that is the picture box's; the text
+// around it is painted earlier) and the page ready (every picture fetched:
+// data-bereit, seen at the next frame).
+const Bild_gezeichnet = () => new Promise((fertig) => {
+  new PerformanceObserver((liste) => {
+    const bild = liste.getEntries().find((e) => e.element?.id === 'Image1');
+    if (bild) fertig(bild.renderTime || bild.startTime);
+  }).observe({ type: 'largest-contentful-paint', buffered: true });
+});
 const Zeiten_der_Seite = () => new Promise((fertig) => {
-  let bereit = null;
+  const gezeichnet = new Promise((bild_da) => {
+    new PerformanceObserver((liste) => {
+      const bild = liste.getEntries().find((e) => e.element?.id === 'Image1');
+      if (bild) bild_da(bild.renderTime || bild.startTime);
+    }).observe({ type: 'largest-contentful-paint', buffered: true });
+  });
   const schauen = (jetzt) => {
-    if (bereit === null && 'bereit' in document.getElementById('Form1').dataset) bereit = jetzt;
-    if (bereit === null) requestAnimationFrame(schauen);
+    if ('bereit' in document.getElementById('Form1').dataset) gezeichnet.then((start) => fertig({ start, bereit: jetzt }));
+    else requestAnimationFrame(schauen);
   };
   requestAnimationFrame(schauen);
-  new PerformanceObserver((liste) => {
-    const lcp = liste.getEntries().at(-1);
-    const warten = () => (bereit === null ? setTimeout(warten, 20) : fertig({ start: lcp.renderTime || lcp.startTime, bereit }));
-    warten();
-  }).observe({ type: 'largest-contentful-paint', buffered: true });
 });
 
 // A first visit on the line; with `tippen`, Start is pressed as soon as the
@@ -101,23 +127,14 @@ async function Erster_Besuch(adresse, tippen) {
       schauen();
     }));
   }
-  const zeiten = adresse ? { start: await Erster_Inhalt_in(p), bereit: NaN } : await p.evaluate(Zeiten_der_Seite);
-  // The service worker keeps its copy, checked with the server.
-  if (!adresse) await p.evaluate(() => navigator.serviceWorker.ready.then(() => new Promise((f) => setTimeout(f, 500))));
+  const zeiten = adresse ? { start: await p.evaluate(Bild_gezeichnet), bereit: NaN }
+    : await p.evaluate(Zeiten_der_Seite);
+  // The service worker, once active, has its copy, checked with the server.
+  if (!adresse) await p.evaluate(() => navigator.serviceWorker.ready);
   const bytes = zaehler.gesendet();
   await kontext.close();
   await zaehler.schliessen();
   return { ...zeiten, antwort, bytes };
-}
-
-async function Erster_Inhalt_in(p) {
-  await p.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0);
-  return p.evaluate(() => new Promise((fertig) => {
-    new PerformanceObserver((liste) => {
-      const e = liste.getEntries().at(-1);
-      fertig(e.renderTime || e.startTime);
-    }).observe({ type: 'largest-contentful-paint', buffered: true });
-  }));
 }
 
 // After one visit: the server takes the connection and never answers.
@@ -172,13 +189,7 @@ async function Erster_Inhalt(adresse) {
   const kontext = await browser.newContext({ serviceWorkers: 'block' });
   const p = await kontext.newPage();
   await p.goto(adresse);
-  await p.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0);
-  const zeit = await p.evaluate(() => new Promise((fertig) => {
-    new PerformanceObserver((liste) => {
-      const e = liste.getEntries().at(-1);
-      fertig(e.renderTime || e.startTime);
-    }).observe({ type: 'largest-contentful-paint', buffered: true });
-  }));
+  const zeit = await p.evaluate(Bild_gezeichnet);
   await kontext.close();
   return zeit;
 }

@@ -7,7 +7,9 @@ const bilder = new Map();
 for (let n = 0; n <= 10; n++) {
   const pfad = `./bilder/${String(n).padStart(2, '0')}_re.bmp`;
   const bytes = new Uint8Array(await (await fetch(pfad)).arrayBuffer());
-  bilder.set(n, URL.createObjectURL(new Blob([bytes], { type: 'image/bmp' })));
+  let zeichen = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) zeichen += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+  bilder.set(n, `data:image/bmp;base64,${btoa(zeichen)}`);
 }
 let bild = 0; let minuend = 0; let subtrahend = 0; let modus = 1; let richtige = 0;
 function Aufgabe() {

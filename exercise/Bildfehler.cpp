@@ -1,5 +1,7 @@
 #include "Bildfehler.h"
 
+#include "Zahl.h"
+
 #include <cerrno>
 
 std::string Ursache(int fehlernummer)
@@ -40,7 +42,7 @@ std::string Ursache(int fehlernummer)
     case ESTALE:
         return "Veraltete Dateizugriffsnummer (file handle)";
     default:
-        return "Systemfehler " + std::to_string(fehlernummer);
+        return "Systemfehler " + IntToStr(fehlernummer);
     }
 }
 

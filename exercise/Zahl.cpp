@@ -1,6 +1,7 @@
 #include "Zahl.h"
 
 #include <charconv>
+#include <iterator>
 
 int32_t StrToInt(const std::string& text)
 {
@@ -22,5 +23,10 @@ int32_t StrToInt(const std::string& text)
 
 std::string IntToStr(int32_t wert)
 {
-    return std::to_string(wert);
+    // to_chars writes the digits without the C library's printf, which the
+    // browser's module would otherwise carry for this alone.
+    char ziffern[12];
+    const auto [ende, fehler] = std::to_chars(std::begin(ziffern), std::end(ziffern), wert);
+    (void)fehler; // twelve places hold every int32_t
+    return std::string(ziffern, ende);
 }

@@ -1,6 +1,7 @@
 #include "Zufall.h"
 
-#include <chrono>
+#include <cstdint>
+#include <ctime>
 #include <random>
 
 namespace
@@ -31,8 +32,12 @@ int32_t Random(int32_t n)
 
 void Randomize()
 {
-    const auto jetzt = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::seed_seq saat{static_cast<uint32_t>(jetzt), static_cast<uint32_t>(jetzt >> 32)};
+    // The clock to the nanosecond. timespec_get, unlike std::chrono's clocks,
+    // brings no exception of its own into the browser's module.
+    std::timespec jetzt{};
+    std::timespec_get(&jetzt, TIME_UTC);
+    const uint64_t ns = uint64_t(jetzt.tv_sec) * 1000000000u + uint64_t(jetzt.tv_nsec);
+    std::seed_seq saat{static_cast<uint32_t>(ns), static_cast<uint32_t>(ns >> 32)};
     Generator().seed(saat);
 }
 

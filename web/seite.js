@@ -7,6 +7,8 @@
 // The elements' ids as the element table has them: a name it no longer has
 // fails the build (namen_pruefen.cmake).
 import * as Id from './elemente.js';
+import Morvelin from './morvelin.js';
+import { Kompiliert, Startbild as Startbild_unterwegs } from './vorab.js';
 
 const Form1 = document.getElementById('Form1');
 const Ziffernblock = document.getElementById('Ziffernblock');
@@ -55,20 +57,32 @@ const [Image1, Edit1, BtStart, BtStop, Label3] =
 
 // Every picture is fetched once and kept, bytes and all, so that a load from
 // the flow needs no wait; the C++ side checks the bytes before they are
-// shown. One still on its way is shown when it arrives. A school may replace
-// any file in bilder/: it is asked for anew on every visit.
+// shown, from a data address of those bytes. One still on its way is shown
+// when it arrives. A school may replace any file in bilder/: it is asked for
+// anew on every visit. Each is decoded as it arrives, off the screen, so
+// that it is drawn as soon as it is shown.
 // Kept by address: the module names a file as the desktop does ("./bilder/…").
 const Unterwegs = -1;
 const Bilder = new Map();
 const Adresse = (pfad) => new URL(pfad, document.baseURI).href;
 let Modul = null;
-async function Bild_abrufen(i) {
+async function Bild_abrufen(i, unterwegs = null) {
   const pfad = Adresse(Id.Bilder[i]);
   Bilder.set(pfad, { status: Unterwegs, bytes: null });
   try {
-    const antwort = await fetch(pfad, { cache: 'no-cache' });
+    const antwort = await (unterwegs || fetch(pfad, { cache: 'no-cache' }));
     const bytes = antwort.ok ? new Uint8Array(await antwort.arrayBuffer()) : null;
-    Bilder.set(pfad, { status: antwort.ok ? 200 : antwort.status, bytes });
+    const datei = { status: antwort.ok ? 200 : antwort.status, bytes };
+    if (bytes) {
+      let zeichen = '';
+      for (let i = 0; i < bytes.length; i += 0x8000) zeichen += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+      datei.adresse = `data:image/bmp;base64,${btoa(zeichen)}`;
+      const vorab = new Image();
+      vorab.src = datei.adresse;
+      // A file no browser can draw is the check's to report.
+      datei.dekodiert = vorab.decode().catch(() => {});
+    }
+    Bilder.set(pfad, datei);
   } catch {
     Bilder.set(pfad, { status: 0, bytes: null });
   }
@@ -99,12 +113,7 @@ const seite = {
   // While the picture is on its way, the box says so (morvelin.css).
   Bild_wartet(wartet) { Image1.setAttribute('aria-busy', String(wartet)); },
   Adresse,
-  Bild_zeigen(pfad) {
-    // One object address per file fetched, made when it is first shown.
-    const datei = Bilder.get(Adresse(pfad));
-    datei.adresse ||= URL.createObjectURL(new Blob([datei.bytes], { type: 'image/bmp' }));
-    Image1.src = datei.adresse;
-  },
+  Bild_zeigen(pfad) { Image1.src = Bilder.get(Adresse(pfad)).adresse; },
   Bild_leeren() { Image1.removeAttribute('src'); },
   Bildgroesse(breite, hoehe) {
     Image1.style.setProperty('--breite', breite);
@@ -172,15 +181,8 @@ addEventListener('resize', Einpassen);
 window.visualViewport?.addEventListener('resize', Einpassen);
 window.visualViewport?.addEventListener('scroll', Einpassen);
 
-// The buttons answer from the first paint: a Start pressed before the
-// exercise has loaded looks pressed and runs as soon as it has.
-let Start_gedrueckt = false;
-BtStart.addEventListener('click', () => {
-  if (Modul) Modul._Form1_BtStartClick();
-  else BtStart.classList.add('gedrueckt');
-  Start_gedrueckt = !Modul;
-});
-BtStop.addEventListener('click', () => Modul?._Form1_BtStopClick());
+BtStart.addEventListener('click', () => Modul._Form1_BtStartClick());
+BtStop.addEventListener('click', () => Modul._Form1_BtStopClick());
 Label3.addEventListener('click', () => FormLizenz.showModal());
 document.getElementById('BtClose').addEventListener('click', () => FormLizenz.close());
 // The focus comes back to the answer box without its selection: the "?" is
@@ -204,7 +206,7 @@ document.addEventListener('keydown', (taste) => {
   }
 }, true);
 
-const Antworten = () => Modul?._Form1_Edit1KeyPress();
+const Antworten = () => Modul._Form1_Edit1KeyPress();
 Edit1.addEventListener('keydown', (taste) => {
   if (taste.key !== 'Enter' || taste.isComposing) return;
   // Otherwise the same key would go on to Weiter, which has the focus now.
@@ -229,7 +231,7 @@ Ziffernblock.addEventListener('pointerdown', (tippen) => tippen.preventDefault()
 Ziffernblock.addEventListener('mousedown', (tippen) => tippen.preventDefault());
 Ziffernblock.addEventListener('click', (tippen) => {
   const taste = tippen.target.closest('button')?.dataset.taste;
-  if (!taste || !Modul) return;
+  if (!taste) return;
   if (taste === 'OK') {
     Antworten();
     return;
@@ -261,35 +263,28 @@ function Lernplattform() {
 }
 const API = Lernplattform();
 
-// The start picture and the module at the same time: the start screen waits
-// for the two alone, the other pictures come after it. The module is taken
-// as WebAssembly whatever type the server gives it.
-const Startbild = Bild_abrufen(0);
-async function Instanziieren(importe, fertig) {
-  const antwort = fetch('morvelin.wasm', { credentials: 'same-origin' });
-  const { instance, module } = (await antwort).headers.get('Content-Type')?.startsWith('application/wasm')
-    ? await WebAssembly.instantiateStreaming(antwort, importe)
-    : await WebAssembly.instantiate(await (await antwort).arrayBuffer(), importe);
-  fertig(instance, module);
-}
-const { default: Morvelin } = await import('./morvelin.js');
-const modul = await Morvelin({
-  seite,
-  instantiateWasm(importe, fertig) {
-    Instanziieren(importe, fertig);
-    return {};
-  },
-});
-await Startbild;
-Modul = modul;
-if (API) {
-  const { Melden } = await import('./lernplattform.js');
-  Object.assign(seite, Melden(API, { BtStart, BtStop }));
+// The start picture and the module at the same time: the start screen
+// shows once both are ready (a start picture that does not come is shown
+// when it arrives); the other pictures come after it.
+const Startbild = Bild_abrufen(0, Startbild_unterwegs).then(() => Bilder.get(Adresse(Id.Bilder[0])).dekodiert);
+try {
+  Modul = await Morvelin({
+    seite,
+    instantiateWasm(importe, fertig) {
+      Kompiliert.then(async (wasm) => fertig(await WebAssembly.instantiate(wasm, importe), wasm));
+      return {};
+    },
+  });
+  if (API) {
+    const { Melden } = await import('./lernplattform.js');
+    Object.assign(seite, Melden(API, { BtStart, BtStop }));
+  }
+  await Startbild;
+} finally {
+  delete Form1.dataset.laedt;
 }
 Modul._Form1_FormCreate();
 performance.mark('morvelin-startbildschirm');
-BtStart.classList.remove('gedrueckt');
-if (Start_gedrueckt) BtStart.click();
 
 // The others once the start screen is painted, in the order the flow shows
 // them (the problems', then the rewards'), a few at a time.

@@ -17,7 +17,8 @@ const Arten = {
 // Serves the folder as a plain static server does, compressing nothing, with
 // each file's time as Last-Modified (a file in `ersetzt`: the server's start)
 // and a 304 for a request that has it already. `ersetzt` maps a path such as '/bilder/02_re.bmp' to
-// null (missing) or to the bytes served instead. Answers to paths that
+// null (missing) or to the bytes served instead; the server's `ersetzt` may
+// be changed while it runs. Answers to paths that
 // `halten` matches wait until freigeben() is called. `port` takes the place
 // of an earlier server, as a reload after a restart does.
 export async function Server(ordner, ersetzt = {}, { halten = null, port = 0 } = {}) {
@@ -57,6 +58,7 @@ export async function Server(ordner, ersetzt = {}, { halten = null, port = 0 } =
   server.on('connection', (v) => verbindungen.push(v));
   await new Promise((fertig) => server.listen(port, '127.0.0.1', fertig));
   return {
+    ersetzt,
     adresse: `http://127.0.0.1:${server.address().port}/`,
     port: server.address().port,
     anfragen,

@@ -131,7 +131,7 @@ for (const name of Motoren) {
           const erwartet = Bmp_lesen(await readFile(path.join(Site, datei)));
           const gezeichnet = await seite.js(async (pfad) => {
             const bild = new Image();
-            bild.src = URL.createObjectURL(await (await fetch(pfad)).blob());
+            bild.src = pfad;
             await bild.decode();
             const leinwand = document.createElement('canvas');
             [leinwand.width, leinwand.height] = [bild.naturalWidth, bild.naturalHeight];
