@@ -27,8 +27,9 @@ set(MORVELIN_HIMMEL d8eeff)
 set(MORVELIN_TITELBLAU 1b3f8c)
 
 # Reads debian/changelog through dpkg-parsechangelog: the newest upstream
-# version (without Debian's revision), its date as YYYY-MM-DD and as German
-# month and year, and every release as a metainfo <release> with its notes.
+# version (without Debian's revision), its date as YYYY-MM-DD, as German
+# month and year and as Unix time, and every release as a metainfo <release>
+# with its notes.
 function(morvelin_changelog datei)
     if(NOT CMAKE_SCRIPT_MODE_FILE)
         set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${datei})
@@ -55,6 +56,8 @@ function(morvelin_changelog datei)
         string(REGEX REPLACE "^(.)$" "0\\1" monat ${monat})
         string(REGEX REPLACE "^(.)$" "0\\1" tag ${tag})
         if(NOT xml)
+            string(REGEX MATCH "Timestamp: ([0-9]+)" _ "${eintrag}")
+            set(MORVELIN_ZEITSTEMPEL ${CMAKE_MATCH_1} PARENT_SCOPE)
             set(MORVELIN_VERSION ${version} PARENT_SCOPE)
             set(MORVELIN_DATUM ${jahr}-${monat}-${tag} PARENT_SCOPE)
             list(GET monatsnamen ${m} name)

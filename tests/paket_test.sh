@@ -103,6 +103,7 @@ inhalt=$(dpkg-deb --contents "$web")
 grep -q ' \./usr/share/morvelin-web/bilder -> /etc/morvelin-web/bilder$' <<<"$inhalt" \
   || { echo "morvelin-web: the site's bilder/ does not point to /etc/morvelin-web/bilder"; exit 1; }
 grep -q ' \./usr/share/morvelin-web/morvelin\.wasm$' <<<"$inhalt" || { echo "morvelin-web: no module"; exit 1; }
+grep -q ' \./usr/share/morvelin-web/morvelin-scorm\.zip$' <<<"$inhalt" || { echo "morvelin-web: no learning package"; exit 1; }
 
 spur=$a/spur
 # The package's link names /etc/morvelin/bilder of the machine it is

@@ -1,11 +1,13 @@
 // Pictures of the browser edition's screens for the README, taken from the
 // built site in Debian's chromium: a laptop's screen, and the touch layout on
 // a phone and a tablet, upright and on their side, each on a big partner
-// with its ten-block and a digit typed on the pad.
+// with its ten-block and a digit typed on the pad; the learning package in a
+// learning platform's page.
 // Usage: node tools/web_bildschirmfotos.mjs [folder]   (default: docs/web)
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
-import { Server, Browser, Oeffnen, Text, Loesung, Site , Id} from '../tests/web/Pruefstand.mjs';
+import { Server, Browser, Oeffnen, Text, Loesung, Site, Id } from '../tests/web/Pruefstand.mjs';
+import { Entpacken, Plattform } from '../tests/web/Lernplattform.mjs';
 
 const ordner = path.resolve(process.argv[2] || 'docs/web');
 await mkdir(ordner, { recursive: true });
@@ -46,6 +48,24 @@ for (const [name, breite, hoehe] of [['telefon', 390, 844], ['telefon_quer', 844
   await foto(s, name);
   await beruehrung.kontext.close();
 }
+
+// The learning package in a learning platform's page, its player a SCORM
+// run-time, as a teacher sees it in the course.
+const plattform = await Plattform(await Entpacken());
+const kurs = await browser.newContext({ viewport: { width: 960, height: 620 } });
+s = await kurs.newPage();
+await s.goto(plattform.spieler('modus=rahmen&breite=930&hoehe=520'));
+const sco = await (await s.waitForSelector('#sco')).contentFrame();
+await sco.waitForSelector('#Form1[data-bereit]', { state: 'attached' });
+await sco.click(`#${Id.BtStart}`);
+while (Number(await Text(sco, Id.Lb3)) < 10) {
+  await sco.fill(`#${Id.Edit1}`, String(await Loesung(sco)));
+  await sco.press(`#${Id.Edit1}`, 'Enter');
+}
+await bild_da(sco);
+await foto(s, 'lernplattform');
+await kurs.close();
+await plattform.schliessen();
 
 await browser.close();
 await server.schliessen();

@@ -54,10 +54,14 @@ EM_JS(void, Seite_Vorlesen, (int e, const char* name, const char* beschreibung),
 });
 EM_JS(void, Seite_Ansagen, (const char* text), { Module.seite.Ansagen(UTF8ToString(text)); });
 EM_JS(void, Seite_Fehler_anzeigen, (const char* meldung), { Module.seite.Fehler_anzeigen(UTF8ToString(meldung)); });
-// An answer checked: the problem, the text as read, whether it counted, and
-// the right answers of the series with it.
-EM_JS(void, Seite_Antwort, (int minuend, int subtrahend, const char* text, bool richtig, int anzahl), {
-    Module.seite.Antwort(minuend, subtrahend, UTF8ToString(text), !!richtig, anzahl);
+// Start or Weiter pressed: whether it began a series.
+EM_JS(void, Seite_Start, (bool neue_reihe), { Module.seite.Start(!!neue_reihe); });
+// An answer checked: the problem, the text as read, whether it counted, the
+// right answers of the series with it, whether a reward follows and whether
+// it completed the series.
+EM_JS(void, Seite_Antwort, (int minuend, int subtrahend, const char* text, bool richtig, int anzahl,
+                            bool belohnung, bool fertig), {
+    Module.seite.Antwort(minuend, subtrahend, UTF8ToString(text), !!richtig, anzahl, !!belohnung, !!fertig);
 });
 // clang-format on
 
@@ -98,7 +102,12 @@ public:
         Start_einrichten();
     }
 
-    void Visible(Element e, bool sichtbar) override { Seite_Visible(int(e), sichtbar); }
+    void Visible(Element e, bool sichtbar) override
+    {
+        if (e == Element::BtStart)
+            Start_sichtbar = sichtbar;
+        Seite_Visible(int(e), sichtbar);
+    }
     void Text_setzen(Element e, const std::string& text) override
     {
         Seite_Text_setzen(int(e), text.c_str(), e == Element::Edit1 && Eigene_Frage(text, false));
@@ -149,27 +158,31 @@ public:
     }
     void Ansagen(const std::string& text) override { Seite_Ansagen(text.c_str()); }
 
+    // Start or Weiter, and what the page reports of it: Start begins a
+    // series, whose count is 0 (Weiter carries it over).
+    void Start_gemeldet()
+    {
+        const bool neue_reihe = Anzahl_Richtige == 0;
+        Gemeldet([this] { BtStartClick(); }, [neue_reihe] { Seite_Start(neue_reihe); });
+    }
+
     // Enter in the answer box, and what the page reports of it: the problem
     // that was checked, the text as typed, and whether it counted, which the
-    // count of the series tells (at fifty it starts again at 0).
-    void Edit1KeyPress()
+    // count of the series tells; a reward follows where Start or Weiter
+    // shows again, and a series is complete where its count starts again.
+    void Antwort_gemeldet()
     {
         const int32_t minuend = Minuend;
         const int32_t subtrahend = Subtrahend;
         const int32_t vorher = Anzahl_Richtige;
         const std::string text = Text_lesen(Element::Edit1);
-        const auto melden = [&] {
-            const bool richtig = Anzahl_Richtige != vorher;
-            Seite_Antwort(minuend, subtrahend, text.c_str(), richtig,
-                          richtig ? vorher + 1 : vorher);
-        };
-        try {
-            Eingabe_Zahl();
-        } catch (const EBildFehler&) {
-            melden();
-            throw;
-        }
-        melden();
+        Gemeldet([this] { Eingabe_Zahl(); },
+                 [&] {
+                     const bool richtig = Anzahl_Richtige != vorher;
+                     Seite_Antwort(minuend, subtrahend, text.c_str(), richtig,
+                                   richtig ? vorher + 1 : vorher, richtig && Start_sichtbar,
+                                   richtig && Anzahl_Richtige == 0);
+                 });
     }
 
     // A file the page fetched has arrived: shown if Image1 waits for it.
@@ -182,8 +195,23 @@ public:
     }
 
 private:
+    // Runs a routine of the flow, then tells the page of it, also where a
+    // picture could not be shown.
+    template <typename Routine, typename Melden>
+    static void Gemeldet(Routine&& routine, Melden&& melden)
+    {
+        try {
+            routine();
+        } catch (const EBildFehler&) {
+            melden();
+            throw;
+        }
+        melden();
+    }
+
     std::string Gezeigt;  // the picture Image1 shows
     std::string Erwartet; // the picture Image1 waits for
+    bool Start_sichtbar = Zeile(Element::BtStart).sichtbar;
 };
 
 TSeite Form1;
@@ -206,7 +234,7 @@ EMSCRIPTEN_KEEPALIVE void Form1_FormCreate()
 
 EMSCRIPTEN_KEEPALIVE void Form1_BtStartClick()
 {
-    Sicher_ausfuehren([] { Form1.BtStartClick(); });
+    Sicher_ausfuehren([] { Form1.Start_gemeldet(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void Form1_BtStopClick()
@@ -216,7 +244,7 @@ EMSCRIPTEN_KEEPALIVE void Form1_BtStopClick()
 
 EMSCRIPTEN_KEEPALIVE void Form1_Edit1KeyPress()
 {
-    Sicher_ausfuehren([] { Form1.Edit1KeyPress(); });
+    Sicher_ausfuehren([] { Form1.Antwort_gemeldet(); });
 }
 
 // The picture of number i (in the order of the page's Bilder) has arrived:

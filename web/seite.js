@@ -146,7 +146,9 @@ const seite = {
     document.getElementById('Fehlertext').textContent = meldung;
     if (!Fehlerbox.open) Fehlerbox.showModal();
   },
-  // An answer the flow has checked; only a learning platform hears of it.
+  // Start pressed, and an answer the flow has checked: only a learning
+  // platform hears of them (lernplattform.js).
+  Start() {},
   Antwort() {},
 };
 
@@ -277,7 +279,7 @@ try {
   });
   if (API) {
     const { Melden } = await import('./lernplattform.js');
-    Object.assign(seite, Melden(API, { BtStart, BtStop }));
+    Object.assign(seite, Melden(API));
   }
   await Startbild;
 } finally {

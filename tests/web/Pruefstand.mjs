@@ -20,8 +20,11 @@ const Arten = {
 // null (missing) or to the bytes served instead; the server's `ersetzt` may
 // be changed while it runs. Answers to paths that
 // `halten` matches wait until freigeben() is called. `port` takes the place
-// of an earlier server, as a reload after a restart does.
-export async function Server(ordner, ersetzt = {}, { halten = null, port = 0 } = {}) {
+// of an earlier server, as a reload after a restart does. `praefix` serves
+// the folder below that path (and nothing of it elsewhere), `arten` gives
+// other types by a file's extension, `posten` answers a POST to a path with
+// what its function makes of the request's body, as JSON.
+export async function Server(ordner, ersetzt = {}, { halten = null, port = 0, praefix = '/', arten = {}, posten = {} } = {}) {
   const anfragen = [];
   let freigeben;
   const frei = new Promise((f) => { freigeben = f; });
@@ -30,11 +33,19 @@ export async function Server(ordner, ersetzt = {}, { halten = null, port = 0 } =
   const server = createServer(async (anfrage, antwort) => {
     const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
     anfragen.push(pfad);
+    if (anfrage.method === 'POST' && posten[pfad]) {
+      let inhalt = '';
+      for await (const stueck of anfrage) inhalt += stueck;
+      antwort.writeHead(200, { 'Content-Type': 'application/json' });
+      antwort.end(JSON.stringify(posten[pfad](inhalt)));
+      return;
+    }
     if (halten?.test(pfad)) await frei;
     const datei = pfad.endsWith('/') ? `${pfad}index.html` : pfad;
     try {
       if (datei in ersetzt && ersetzt[datei] === null) throw new Error('fehlt');
-      const voll = path.join(ordner, path.normalize(datei));
+      if (!(datei in ersetzt) && !datei.startsWith(praefix)) throw new Error('nicht hier');
+      const voll = path.join(ordner, path.normalize(datei.slice(praefix.length - 1)));
       const inhalt = datei in ersetzt ? ersetzt[datei] : await readFile(voll);
       const geaendert = new Date(Math.floor((datei in ersetzt ? gestartet : (await stat(voll)).mtime) / 1000) * 1000);
       const hat = Date.parse(anfrage.headers['if-modified-since'] || '');
@@ -44,7 +55,7 @@ export async function Server(ordner, ersetzt = {}, { halten = null, port = 0 } =
         return;
       }
       antwort.writeHead(200, {
-        'Content-Type': Arten[path.extname(datei)] || 'application/octet-stream',
+        'Content-Type': arten[path.extname(datei)] || Arten[path.extname(datei)] || 'application/octet-stream',
         'Last-Modified': geaendert.toUTCString(),
       });
       antwort.end(inhalt);

@@ -62,6 +62,9 @@ if "Content-Security-Policy" in kopf:
     pruefen("frame-ancestors 'none'" in kopf["Content-Security-Policy"], "the policy as a header")
 status, kopf, _ = holen("morvelin.wasm")
 pruefen(status == 200 and kopf.get_content_type() == "application/wasm", f"the module: {kopf.get_content_type()}")
+status, kopf, paket = holen("morvelin-scorm.zip")
+pruefen(status == 200 and paket[:2] == b"PK" and b"imsmanifest.xml" in paket,
+        f"the learning package for a teacher to download: {status} {kopf.get_content_type()}, {len(paket)} bytes")
 status, _, sw = holen("sw.js")
 pruefen(status == 200, "the service worker")
 bilder = re.findall(r'"\./(bilder/[^"]+\.bmp)"', sw.decode())

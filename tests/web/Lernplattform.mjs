@@ -1,0 +1,79 @@
+// A learning platform's side for the learning package: the package unzipped
+// and served from a folder as Moodle serves an upload's content, .wasm as
+// application/octet-stream as Moodle sends a type it does not know; a player
+// page whose API is scorm-again's SCORM 1.2 run-time (Scorm12API), which
+// shows the package in a frame or opens it in a new window; and the
+// platform's end of every commit. The player notes every call the package
+// makes, with its result and the error code the run-time gives after it.
+import { execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import { mkdtemp, readFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { Server } from './Pruefstand.mjs';
+
+export const Lernpaket = process.env.MORVELIN_LERNPAKET || path.resolve('build/morvelin-scorm.zip');
+export const Paketordner = '/pluginfile.php/12/mod_scorm/content/3/';
+
+// The zip unzipped into a new folder.
+export async function Entpacken() {
+  const ordner = await mkdtemp(path.join(tmpdir(), 'morvelin-lernpaket-'));
+  execFileSync('/usr/bin/python3', ['-m', 'zipfile', '-e', Lernpaket, ordner]);
+  return ordner;
+}
+
+const Laufzeit = await readFile(createRequire(import.meta.url).resolve('scorm-again/scorm12/min'));
+
+// The player: ?modus=rahmen shows the package in a frame of the given size,
+// ?modus=fenster opens it in a new window from a button. Each call of the
+// API is noted in window.Aufrufe as { name, argumente, ergebnis, fehler }.
+const Spieler = `<!DOCTYPE html>
+<html lang="de"><head><meta charset="utf-8"><title>Lernpaket</title><link rel="icon" href="data:,">
+<script src="/scorm12.min.js"></script>
+<script src="/spieler.js" defer></script>
+<style>body { font: 15px sans-serif; margin: 12px; } h1 { font-size: 20px; margin: 0 0 8px; }</style>
+</head><body><h1>Lernpaket: Morvelin – Subtrahieren bis 20</h1>
+<button id="oeffnen" type="button">Lernpaket öffnen</button></body></html>`;
+const Spielerskript = `
+window.Aufrufe = [];
+window.API = new Scorm12API({ autocommit: false, lmsCommitUrl: '/commit', logLevel: 5 });
+const echt = {};
+for (const name of ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 'LMSCommit', 'LMSGetLastError',
+  'LMSGetErrorString', 'LMSGetDiagnostic']) {
+  echt[name] = API[name].bind(API);
+  API[name] = (...argumente) => {
+    const ergebnis = echt[name](...argumente);
+    Aufrufe.push({ name, argumente, ergebnis: String(ergebnis), fehler: String(echt.LMSGetLastError()) });
+    return ergebnis;
+  };
+}
+// What the run-time holds, for the test, past the notes.
+window.Gespeichert = () => JSON.parse(JSON.stringify(API.cmi));
+const suche = new URLSearchParams(location.search);
+const adresse = '${Paketordner}index.html';
+if (suche.get('modus') === 'rahmen') {
+  document.getElementById('oeffnen').hidden = true;
+  const rahmen = Object.assign(document.createElement('iframe'), { id: 'sco', src: adresse, title: 'Lernpaket' });
+  rahmen.style.width = (suche.get('breite') || 900) + 'px';
+  rahmen.style.height = (suche.get('hoehe') || 520) + 'px';
+  rahmen.style.border = '0';
+  document.body.append(rahmen);
+}
+document.getElementById('oeffnen').addEventListener('click', () => { window.sco = open(adresse, 'sco'); });
+`;
+
+// The platform: the player, the run-time and the package; `commits` holds
+// what each commit sent.
+export async function Plattform(ordner) {
+  const commits = [];
+  const server = await Server(ordner, {
+    '/mod/scorm/player.php': Buffer.from(Spieler),
+    '/spieler.js': Buffer.from(Spielerskript),
+    '/scorm12.min.js': Laufzeit,
+  }, {
+    praefix: Paketordner,
+    arten: { '.wasm': 'application/octet-stream', '.php': 'text/html; charset=utf-8' },
+    posten: { '/commit': (inhalt) => { commits.push(JSON.parse(inhalt)); return { result: true, errorCode: 0 }; } },
+  });
+  return { ...server, commits, spieler: (abfrage) => `${server.adresse}mod/scorm/player.php?${abfrage}` };
+}

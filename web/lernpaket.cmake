@@ -1,0 +1,27 @@
+# Puts the learning package together in ORDNER: the site's files without its
+# service worker and what a home screen takes (manifest and icons), the
+# markup made for the package (INDEX), and imsmanifest.xml naming every other
+# file of the package.
+# Usage: cmake -DSITE=<site> -DINDEX=<index.html> -DVORLAGE=<imsmanifest.xml.in>
+#              -DORDNER=<folder> -P lernpaket.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../Projekt.cmake)
+file(REMOVE_RECURSE ${ORDNER})
+file(GLOB_RECURSE dateien RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM dateien index.html sw.js manifest.webmanifest symbol-180.png symbol-256.png)
+set(rechte FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+foreach(datei ${dateien})
+    get_filename_component(ordner ${datei} DIRECTORY)
+    file(COPY ${SITE}/${datei} DESTINATION ${ORDNER}/${ordner} ${rechte})
+endforeach()
+file(COPY ${INDEX} DESTINATION ${ORDNER} ${rechte})
+get_filename_component(index ${INDEX} NAME)
+file(RENAME ${ORDNER}/${index} ${ORDNER}/index.html)
+list(APPEND dateien index.html)
+list(SORT dateien)
+set(MORVELIN_DATEIEN "")
+foreach(datei ${dateien})
+    string(APPEND MORVELIN_DATEIEN "      <file href=\"${datei}\"/>\n")
+endforeach()
+string(REGEX REPLACE "\n$" "" MORVELIN_DATEIEN "${MORVELIN_DATEIEN}")
+set(MORVELIN_LERNPAKET_TITEL "${MORVELIN_NAME} – Subtrahieren bis 20")
+configure_file(${VORLAGE} ${ORDNER}/imsmanifest.xml @ONLY)
