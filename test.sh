@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program and runs all tests.
-# Usage: ./test.sh [preset]   (default, asan or werror; default: default)
+# Usage: ./test.sh [preset]   (default or asan; default: default)
 set -euo pipefail
 cd "$(dirname "$0")"
 preset=${1:-default}

@@ -1,6 +1,5 @@
 // The elements each screen shows, besides what the flow says of them: for
-// the tests of the fake window, the real one and the page
-// (bildschirme_schreiben writes them for the browser tests).
+// the tests of the fake window and the real one.
 #pragma once
 
 #include "Elemente.h"

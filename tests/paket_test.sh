@@ -1,28 +1,20 @@
 #!/usr/bin/env bash
-# The source and binary packages as scripts/paket builds them, checked as
-# Debian checks them: lintian on the .changes (source and binaries, pedantic)
-# with no error or warning; blhc on the build log; hardening-check on the
-# program; a second build in another folder, time zone, locale and umask,
-# without the tests, gives the same bytes (scripts/reproduzierbar varies more). Then the package's contents: its
-# section, dependencies and files, and the unpacked launcher starts offscreen
-# and loads its start picture from its data folder.
-# Usage: tests/paket_test.sh <scratch folder>
+# The source and binary packages as scripts/paket builds them, once, checked
+# as Debian checks them: lintian on the .changes (source and binaries,
+# pedantic) with no error or warning; blhc on the build log; hardening-check
+# on the program. Then the package's contents: its section, dependencies and
+# files, and the unpacked launcher starts offscreen and loads its start
+# picture from its data folder. The packages stay in the folder, for the
+# installation test (tests/installation_test.sh). Built without the
+# package's own test step: this suite runs the same tests; whether two
+# builds give the same bytes scripts/reproduzierbar checks.
+# Usage: tests/paket_test.sh <folder for the packages>
 set -euo pipefail
 quelle=$(cd "$(dirname "$0")/.." && pwd)
-a=$1/paket-a
-b=$1/paket-b
-rm -rf "$a" "$b"
+a=$1
+rm -rf "$a"
 
-"$quelle/scripts/paket" "$a" -us -uc -J >/dev/null
-(export TZ=Pacific/Kiritimati LC_ALL=C DEB_BUILD_OPTIONS=nocheck; umask 077
- "$quelle/scripts/paket" "$b" -us -uc -b -J >/dev/null)
-for paket in "$a"/*.deb; do
-  if ! cmp -s "$paket" "$b/$(basename "$paket")"; then
-    diffoscope --text - "$paket" "$b/$(basename "$paket")" | head -n 60 || true
-    echo "two builds of the same source differ: $(basename "$paket")"; exit 1
-  fi
-  echo "two builds give the same bytes: $(basename "$paket") $(sha256sum "$paket" | cut -c1-16)"
-done
+DEB_BUILD_OPTIONS=nocheck "$quelle/scripts/paket" "$a" -us -uc -J >/dev/null
 deb=$(ls "$a"/morvelin_*.deb)
 
 befund=$(lintian --pedantic --display-info --display-experimental --fail-on error,warning \

@@ -1,6 +1,9 @@
-# Fails the build when a script names an element the element table no longer
-# has: every Id.<name> in the given scripts must be exported by elemente.js.
-# Usage: cmake -DMODUL=<elemente.js> -DSKRIPTE=<a.js;b.mjs> -P namen_pruefen.cmake
+# Fails the build when a script names an element the page no longer has:
+# every Id.<name> in the given scripts must be exported by elemente.js, and
+# every name in quotes that looks like an element's (Image1, Label3, Lb5,
+# Edit1, BtStart, Memo1, Panel1 …) must be an element of the table or an id
+# of the page's markup (seite.html).
+# Usage: cmake -DMODUL=<elemente.js> -DSEITE=<seite.html> -DSKRIPTE=<a.js;b.mjs> -P namen_pruefen.cmake
 cmake_minimum_required(VERSION 3.25)
 file(READ ${MODUL} modul)
 string(REGEX MATCHALL "export const [A-Za-z0-9_]+ " exporte "${modul}")
@@ -9,6 +12,13 @@ foreach(export IN LISTS exporte)
     string(REGEX REPLACE "^export const ([A-Za-z0-9_]+) $" "\\1" name "${export}")
     list(APPEND namen ${name})
 endforeach()
+file(READ ${SEITE} seite)
+string(REGEX MATCHALL "id=\"[A-Za-z0-9_]+\"" ids "${seite}")
+set(bekannt ${namen})
+foreach(id IN LISTS ids)
+    string(REGEX REPLACE "^id=\"([A-Za-z0-9_]+)\"$" "\\1" name "${id}")
+    list(APPEND bekannt ${name})
+endforeach()
 foreach(skript IN LISTS SKRIPTE)
     file(READ ${skript} inhalt)
     string(REGEX MATCHALL "Id\\.[A-Za-z0-9_]+" genannt "${inhalt}")
@@ -16,6 +26,13 @@ foreach(skript IN LISTS SKRIPTE)
         string(SUBSTRING "${g}" 3 -1 name)
         if(NOT name IN_LIST namen)
             message(FATAL_ERROR "${skript} names ${name}, which elemente.js does not have")
+        endif()
+    endforeach()
+    string(REGEX MATCHALL "['\"`#](Image|Label|Panel|Lb|Edit|Bt|Memo)[0-9][A-Za-z0-9_]*['\"`]|['\"`#](Bt[A-Z][A-Za-z]*)['\"`]" woertlich "${inhalt}")
+    foreach(w IN LISTS woertlich)
+        string(REGEX REPLACE "^['\"`#]([A-Za-z0-9_]+)['\"`]$" "\\1" name "${w}")
+        if(NOT name IN_LIST bekannt)
+            message(FATAL_ERROR "${skript} names ${name}, which neither elemente.js nor seite.html has")
         endif()
     endforeach()
 endforeach()

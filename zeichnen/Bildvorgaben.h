@@ -3,8 +3,8 @@
 // tool, the icon and the pictures' tests.
 #pragma once
 
-#include "Uebung.h"
 #include "Projekt.h"
+#include "Uebung.h"
 
 #include <QColor>
 

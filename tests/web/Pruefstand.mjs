@@ -6,7 +6,6 @@ import { createServer as createNetServer } from 'node:net';
 import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
 
 const Arten = {
   '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
@@ -18,17 +17,24 @@ const Arten = {
 // each file's time as Last-Modified (a file in `ersetzt`: the server's start)
 // and a 304 for a request that has it already. `ersetzt` maps a path such as '/bilder/02_re.bmp' to
 // null (missing) or to the bytes served instead; the server's `ersetzt` may
-// be changed while it runs. Answers to paths that
-// `halten` matches wait until freigeben() is called. `port` takes the place
+// be changed while it runs. Answers to paths that `halten` matches, or for
+// which the function given to the server's halten() is true, wait until
+// freigeben() is called. `port` takes the place
 // of an earlier server, as a reload after a restart does. `praefix` serves
 // the folder below that path (and nothing of it elsewhere), `arten` gives
 // other types by a file's extension, `posten` answers a POST to a path with
 // what its function makes of the request's body, as JSON.
-export async function Server(ordner, ersetzt = {}, { halten = null, port = 0, praefix = '/', arten = {}, posten = {} } = {}) {
+export async function Server(ordner, ersetzt = {}, { halten: muster = null, port = 0, praefix = '/', arten = {}, posten = {} } = {}) {
   const anfragen = [];
-  let freigeben;
-  const frei = new Promise((f) => { freigeben = f; });
-  if (!halten) freigeben();
+  let halten = null;
+  let frei = null;
+  let freigabe = () => {};
+  const Halten = (passt) => {
+    halten = passt;
+    frei = new Promise((f) => { freigabe = f; });
+  };
+  const freigeben = () => { halten = null; freigabe(); };
+  if (muster) Halten((pfad) => muster.test(pfad));
   const gestartet = new Date();
   const server = createServer(async (anfrage, antwort) => {
     const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
@@ -40,7 +46,7 @@ export async function Server(ordner, ersetzt = {}, { halten = null, port = 0, pr
       antwort.end(JSON.stringify(posten[pfad](inhalt)));
       return;
     }
-    if (halten?.test(pfad)) await frei;
+    if (halten?.(pfad)) await frei;
     const datei = pfad.endsWith('/') ? `${pfad}index.html` : pfad;
     try {
       if (datei in ersetzt && ersetzt[datei] === null) throw new Error('fehlt');
@@ -74,6 +80,7 @@ export async function Server(ordner, ersetzt = {}, { halten = null, port = 0, pr
     port: server.address().port,
     anfragen,
     gesendet: () => verbindungen.reduce((summe, v) => summe + v.bytesWritten, 0),
+    halten: Halten,
     freigeben,
     schliessen: () => new Promise((fertig) => { freigeben(); server.closeAllConnections?.(); server.close(fertig); }),
   };
@@ -93,6 +100,7 @@ export async function Haengender_Server(port) {
 // With `vorlesen` the accessibility tree is kept, as it is when a screen
 // reader runs.
 export async function Browser({ vorlesen = true } = {}) {
+  const { chromium } = await import('playwright-core');
   return chromium.launch({
     executablePath: '/usr/bin/chromium',
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -131,6 +139,35 @@ export const Site = process.env.MORVELIN_SITE || path.resolve('build/site');
 // The built site's names (elemente.js): the elements' ids and the pictures
 // in the flow's order, as the exercise has them.
 export const Id = await import(pathToFileURL(path.join(Site, 'elemente.js')).href);
-// What each screen shows, as the C++ tests expect it (tests/Bildschirme.h).
-export const Bildschirme = await import(pathToFileURL(
-  process.env.MORVELIN_BILDSCHIRME || path.resolve('build/tests/bildschirme.mjs')).href);
+
+// The built site as the scenarios (Szenarien.mjs) have it served: by a
+// server of this stand, whose answers can be held back, whose files can be
+// replaced or taken away, which can be stopped and started again on its
+// port, or give way to one that hangs; beside it a learning platform for the
+// learning package (Lernplattform.mjs).
+export async function Stand(site = Site) {
+  const ersetzt = {};
+  let server = await Server(site, ersetzt);
+  const stand = {
+    get adresse() { return server.adresse; },
+    bilder: async () => Id.Bilder,
+    lesen: (datei) => readFile(path.join(site, datei)),
+    ersetzen: async (datei, bytes) => { ersetzt[`/${datei}`] = bytes; },
+    zuruecksetzen: async () => { for (const k of Object.keys(ersetzt)) delete ersetzt[k]; },
+    stoppen: () => server.schliessen(),
+    starten: async () => { server = await Server(site, ersetzt, { port: server.port }); },
+    halten: (passt) => server.halten(passt),
+    freigeben: () => server.freigeben(),
+    haengen: async () => {
+      await server.schliessen();
+      const haengt = await Haengender_Server(server.port);
+      return { schliessen: async () => { await haengt.schliessen(); await stand.starten(); } };
+    },
+    plattform: async () => {
+      const { Entpacken, Plattform } = await import('./Lernplattform.mjs');
+      return Plattform(await Entpacken());
+    },
+    schliessen: () => server.schliessen(),
+  };
+  return stand;
+}
