@@ -107,7 +107,7 @@ function Streng(aufrufe) {
 const Gesetzt = (aufrufe, element) => aufrufe.filter((a) => a.name === 'LMSSetValue' && a.argumente[0] === element)
   .map((a) => a.argumente[1]);
 
-test('a whole series with wrong answers: completed, score 100, every answer an interaction, a commit at each reward', async () => {
+test('a whole series with wrong answers: completed, score 100, every answer an interaction, a commit at each reward', async (t) => {
   const { kontext, spieler, sco, fehler, fremd } = await Spielen();
   try {
     await sco.click(`#${Id.BtStart}`);
@@ -136,6 +136,8 @@ test('a whole series with wrong answers: completed, score 100, every answer an i
     assert.equal(aufrufe.filter((a) => a.name === 'LMSCommit').length, 5);
     assert.equal(plattform.commits.length >= 5, true);
     assert.deepEqual([fehler, fremd], [[], []]);
+    t.diagnostic(`the run-time holds: status ${cmi.core.lesson_status}, score ${cmi.core.score.raw}, ` +
+      `${interaktionen.length} interactions (${falsch} wrong), ${aufrufe.filter((a) => a.name === 'LMSCommit').length} commits`);
   } finally {
     await kontext.close();
   }
