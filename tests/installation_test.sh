@@ -34,7 +34,7 @@ fi
 
 wurzel=$(mktemp -d "$cache/installation.XXXXXX")
 aufraeumen() {
-  for m in dev/pts dev sys; do umount -l "$wurzel/$m" 2>/dev/null; done
+  for m in dev/pts dev proc sys; do umount -l "$wurzel/$m" 2>/dev/null; done
   rm -rf "$wurzel"
 }
 trap aufraeumen EXIT
@@ -176,5 +176,9 @@ kill -0 "$pid" 2>/dev/null && { echo "Apache did not stop within 10 s"; exit 1; 
 echo "Apache stopped"
 INNEN
 chmod +x "$wurzel/tmp/pruefen" "$wurzel/tmp/pruefen-netz"
-unshare --pid --fork --mount-proc="$wurzel/proc" chroot "$wurzel" \
-  /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 /tmp/pruefen
+# Its /proc mounted from inside the namespace, so that it shows the root's
+# own processes; in this machine's mounts, since where this test itself runs
+# in a chroot, whose "/" is no mount point, no mount namespace can be made.
+# shellcheck disable=SC2016
+unshare --pid --fork /bin/sh -c 'mount -t proc proc "$1/proc" && exec chroot "$1" \
+  /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 /tmp/pruefen' sh "$wurzel"
