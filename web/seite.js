@@ -16,6 +16,19 @@ const Ansage = document.getElementById('Ansage');
 const FormLizenz = document.getElementById('FormLizenz');
 const Fehlerbox = document.getElementById('Fehlerbox');
 
+// An element's description: a hidden hint it is described by, made when it
+// first has one.
+function Beschreiben(el, beschreibung) {
+  let hinweis = document.getElementById(`${el.id}_Hinweis`);
+  if (!hinweis && beschreibung) {
+    hinweis = Object.assign(document.createElement('span'), { id: `${el.id}_Hinweis`, hidden: true });
+    Form1.insertBefore(hinweis, Ansage);
+  }
+  if (hinweis && hinweis.textContent !== beschreibung) hinweis.textContent = beschreibung;
+  if (beschreibung) el.setAttribute('aria-describedby', hinweis.id);
+  else el.removeAttribute('aria-describedby');
+}
+
 // Each row's element from the template of its kind, in the document's
 // order; the number pad after the answer box, the hints the elements are
 // described by at the end. Indexed as the element table is.
@@ -37,11 +50,7 @@ function Bauen() {
       if (ort.dataset.vorlesen === 'text') ort.textContent = zeile.vorlesename;
       else ort.setAttribute(ort.dataset.vorlesen, zeile.vorlesename);
     }
-    if (zeile.beschreibung) {
-      Form1.insertBefore(Object.assign(document.createElement('span'),
-        { id: `${zeile.name}_Hinweis`, hidden: true, textContent: zeile.beschreibung }), Ansage);
-      el.setAttribute('aria-describedby', `${zeile.name}_Hinweis`);
-    }
+    Beschreiben(el, zeile.beschreibung);
     if (zeile.tooltip) el.title = zeile.tooltip;
     Form1.insertBefore(el, davor);
     if (zeile.art === 'Eingabe') davor = Ziffernblock.nextElementSibling;
@@ -127,15 +136,7 @@ const seite = {
     if (el === Image1) el.alt = name;
     else if (name) el.setAttribute('aria-label', name);
     else el.removeAttribute('aria-label');
-    // The description is a hidden hint the element is described by.
-    let hinweis = document.getElementById(`${el.id}_Hinweis`);
-    if (!hinweis && beschreibung) {
-      hinweis = Object.assign(document.createElement('span'), { id: `${el.id}_Hinweis`, hidden: true });
-      Form1.insertBefore(hinweis, Ansage);
-    }
-    if (hinweis && hinweis.textContent !== beschreibung) hinweis.textContent = beschreibung;
-    if (beschreibung) el.setAttribute('aria-describedby', hinweis.id);
-    else el.removeAttribute('aria-describedby');
+    Beschreiben(el, beschreibung);
   },
   Ansagen(text) {
     // The same message twice must still be a change to be told.
