@@ -8,7 +8,7 @@
 // fails the build (namen_pruefen.cmake).
 import * as Id from './elemente.js';
 import Morvelin from './morvelin.js';
-import { Kompiliert, Startbild as Startbild_unterwegs } from './vorab.js';
+import { Abrufen, Kompiliert, Startbild as Startbild_unterwegs } from './vorab.js';
 
 const Form1 = document.getElementById('Form1');
 const Ziffernblock = document.getElementById('Ziffernblock');
@@ -64,12 +64,10 @@ Bauen();
 const [Image1, Edit1, BtStart, BtStop, Label3] =
   [Id.Image1, Id.Edit1, Id.BtStart, Id.BtStop, Id.Label3].map((id) => document.getElementById(id));
 
-// Every picture is fetched once and kept, bytes and all, so that a load from
-// the flow needs no wait; the C++ side checks the bytes before they are
-// shown, from a data address of those bytes. One still on its way is shown
-// when it arrives. A school may replace any file in bilder/: it is asked for
-// anew on every visit. Each is decoded as it arrives, off the screen, so
-// that it is drawn as soon as it is shown.
+// Every picture is fetched once and kept, bytes and all (vorab.js), so that
+// a load from the flow needs no wait; the C++ side checks the bytes before
+// they are shown, from a data address of those bytes. One still on its way
+// is shown when it arrives. A school may replace any file in bilder/.
 // Kept by address: the module names a file as the desktop does ("./bilder/…").
 const Unterwegs = -1;
 const Bilder = new Map();
@@ -78,23 +76,7 @@ let Modul = null;
 async function Bild_abrufen(i, unterwegs = null) {
   const pfad = Adresse(Id.Bilder[i]);
   Bilder.set(pfad, { status: Unterwegs, bytes: null });
-  try {
-    const antwort = await (unterwegs || fetch(pfad, { cache: 'no-cache' }));
-    const bytes = antwort.ok ? new Uint8Array(await antwort.arrayBuffer()) : null;
-    const datei = { status: antwort.ok ? 200 : antwort.status, bytes };
-    if (bytes) {
-      let zeichen = '';
-      for (let i = 0; i < bytes.length; i += 0x8000) zeichen += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
-      datei.adresse = `data:image/bmp;base64,${btoa(zeichen)}`;
-      const vorab = new Image();
-      vorab.src = datei.adresse;
-      // A file no browser can draw is the check's to report.
-      datei.dekodiert = vorab.decode().catch(() => {});
-    }
-    Bilder.set(pfad, datei);
-  } catch {
-    Bilder.set(pfad, { status: 0, bytes: null });
-  }
+  Bilder.set(pfad, await (unterwegs || Abrufen(pfad)));
   Modul?._Form1_Bild_angekommen(i);
 }
 
@@ -268,13 +250,14 @@ const API = Lernplattform();
 
 // The start picture and the module at the same time: the start screen
 // shows once both are ready (a start picture that does not come is shown
-// when it arrives); the other pictures come after it.
-const Startbild = Bild_abrufen(0, Startbild_unterwegs).then(() => Bilder.get(Adresse(Id.Bilder[0])).dekodiert);
+// when it arrives); the other pictures come after it. The module, compiled,
+// is instantiated at once, not in a task of its own behind a frame.
+const Startbild = Bild_abrufen(0, Startbild_unterwegs);
 try {
   Modul = await Morvelin({
     seite,
     instantiateWasm(importe, fertig) {
-      Kompiliert.then(async (wasm) => fertig(await WebAssembly.instantiate(wasm, importe), wasm));
+      Kompiliert.then((wasm) => fertig(new WebAssembly.Instance(wasm, importe), wasm));
       return {};
     },
   });
