@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """What a screen reader gets from the running program, read over AT-SPI.
 
-Drives the real program by keys (xdotool) as a blind learner would, and reads
-the events a screen reader acts on: the focused object's name and description,
-and the notifications shown while the focus stays. Started by vorlesen_test.sh
-inside a private D-Bus session with the AT-SPI bus, under Xvfb.
-Usage: vorlesen.py <pid of the program>
+Starts the program once it listens, drives it by keys (xdotool) as a blind
+learner would, and reads the events a screen reader acts on: the focused
+object's name and description, and the notifications shown while the focus
+stays. Started by vorlesen_test.sh inside a private D-Bus session with the
+AT-SPI bus, under Xvfb.
+Usage: vorlesen.py <program>
 """
+import atexit
 import os
 import re
 import struct
@@ -17,7 +19,6 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-pid = int(sys.argv[1])
 # Roles by their constants: the names differ between AT-SPI's versions
 # ("push button" in Debian 12, "button" in Debian 13).
 ROLLEN = {pyatspi.ROLE_PUSH_BUTTON: "push button", pyatspi.ROLE_TEXT: "text"}
@@ -99,6 +100,12 @@ def loesung(name):
 
 pyatspi.Registry.registerEventListener(beim_ereignis, "object:state-changed:focused",
                                        "object:state-changed:showing")
+
+# Only now the program: its bridge asks at its start which events are
+# listened for, and one asked for while it starts may pass it by.
+programm = subprocess.Popen([sys.argv[1]])
+atexit.register(programm.terminate)
+pid = programm.pid
 
 
 def anwendung():

@@ -33,6 +33,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
+# vorlesen.py starts the program once it listens, as a screen reader on a
+# desktop runs before the programs: the program tells only the events that
+# were asked for when its bridge started or that it heard asked for since.
 cd "$(dirname "$programm")"
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$programm" &
-/usr/bin/python3 -u "$hier/vorlesen.py" $!
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 /usr/bin/python3 -u "$hier/vorlesen.py" "$programm"
