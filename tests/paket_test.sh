@@ -103,10 +103,16 @@ spur=$a/spur
 ln -sfn ../../../etc/morvelin/bilder "$wurzel/usr/share/morvelin/bilder"
 QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=openat -o "$spur" "$wurzel/usr/bin/morvelin" &
 pid=$!
-# Started once it waits for events in its loop, after the start picture.
+# However the test ends, the program ends with it, and strace with the program.
+trap 'pkill -P "$pid" 2>/dev/null || true' EXIT
+trap 'exit 1' INT TERM
+# Started once it waits for events in its loop, after the start picture; as
+# long as that takes, unless it ends first. The program is strace's child of
+# its name: strace first forks a short-lived child of its own, to try what
+# the kernel's ptrace can do.
 laeuft=
-for _ in $(seq 100); do
-  laeuft=${laeuft:-$(pgrep -P "$pid" || true)}
+while [ -n "$(jobs -rp)" ]; do
+  laeuft=$(pgrep -P "$pid" -x morvelin || true)
   [ -n "$laeuft" ] && grep -q poll "/proc/$laeuft/wchan" 2>/dev/null \
     && grep -q '"\./bilder/' "$spur" && break
   sleep 0.1
@@ -116,6 +122,7 @@ if [ -z "$laeuft" ] || ! kill "$laeuft" 2>/dev/null; then
   echo "the program did not keep running"; exit 1
 fi
 wait "$pid" 2>/dev/null || true
+trap - EXIT INT TERM
 # The first picture it reads is the start picture, from the data folder.
 grep -Eq '"\./bilder/[^"/]+\.bmp", O_RDONLY[^)]*\) = [0-9]+' "$spur" \
   || { echo "the start picture was not opened from the data folder"; exit 1; }
