@@ -15,7 +15,9 @@ export default [
       'prefer-const': 'error',
     },
   },
-  { files: ['web/seite.js', 'web/vorab.js', 'web/lernplattform.js'], languageOptions: { globals: globals.browser } },
+  { files: ['web/seite.js', 'web/lernplattform.js'], languageOptions: { globals: globals.browser } },
+  // The page's first script runs inline, as a classic script.
+  { files: ['web/vorab.js'], languageOptions: { sourceType: 'script', globals: globals.browser } },
   { files: ['web/sw.js'], languageOptions: { sourceType: 'script', globals: globals.serviceworker } },
   { files: ['tests/**/*.mjs', 'bench/**/*.mjs', 'tools/**/*.mjs', 'eslint.config.mjs'], languageOptions: { globals: { ...globals.node, ...globals.browser } } },
   { files: ['bench/web_schlicht.js'], languageOptions: { globals: globals.browser } },

@@ -8,20 +8,28 @@
 //   after one visit, the start when the server takes the connection and
 //   never answers;
 // - first content: navigation start to the start screen painted with its
-//   picture (the largest contentful paint), against the same markup with
-//   the picture in it and no script or WebAssembly;
+//   picture (the largest contentful paint), against a static page of the
+//   same start screen (the site's markup with the picture in it and no
+//   script), over the school line and on loopback, both from a host name
+//   that is not a secure origin (as a school's own server over plain http),
+//   and a trace of one cold start over the school line: what the start
+//   screen was painted after, and what came after it;
 // - the answer step: Enter to the next problem painted, against a plain
 //   script that makes the same changes to the same markup; and its 90th
 //   percentile with the CPU throttled fourfold;
 // - the site's size without its pictures.
 // Usage: node bench/web.mjs [site]   (default: build/site)
 import { readFile, readdir, stat } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { Server, Haengender_Server, Browser, Site , Id} from '../tests/web/Pruefstand.mjs';
+import { Server, Haengender_Server, Browser, Site, Id } from '../tests/web/Pruefstand.mjs';
 
 const site = path.resolve(process.argv[2] || Site);
 const RUNDEN = 15;
+const SCHULRUNDEN = 11;
 const SCHRITTE = 200;
+// A school's own server by its name, over plain http: not a secure origin.
+const HOST = 'schule.example';
 
 const median = (w) => [...w].sort((a, b) => a - b)[Math.floor(w.length / 2)];
 const p90 = (w) => [...w].sort((a, b) => a - b)[Math.floor(w.length * 0.9)];
@@ -32,29 +40,26 @@ function Zeile(name, wert, grund, ziel, einheit) {
 }
 
 const server = await Server(site);
-const browser = await Browser({ vorlesen: false });
+const browser = await Browser({ vorlesen: false, schalter: [`--host-resolver-rules=MAP ${HOST} 127.0.0.1`] });
+const Am_Host = (s) => s.adresse.replace('127.0.0.1', HOST);
 
-// The plain pages: the start screen's markup as the page has built it, with
-// the start picture in it and no script, and with a script of plain DOM
-// calls instead of the module.
+// The plain pages: the site's markup, which holds the start screen, as a
+// static page, with the start picture in its <img>, shown, and no script,
+// the panel placed and scaled as the page's first script places it in the
+// browser's window (1280 x 720); and with a script of plain DOM calls
+// instead of the module. The markup is this build's (build/site), also
+// where an earlier version's site is measured.
 async function Startmarkup() {
-  const kontext = await browser.newContext({ serviceWorkers: 'block' });
-  const p = await kontext.newPage();
-  await p.goto(server.adresse);
-  await p.waitForSelector('#Form1[data-bereit]', { state: 'attached' });
-  const markup = await p.evaluate((startbild) => {
-    const html = document.documentElement.cloneNode(true);
-    for (const s of html.querySelectorAll('script')) s.remove();
-    // Without the script the panel stands unscaled, as its markup has it.
-    html.removeAttribute('style');
-    const form1 = html.querySelector('#Form1');
-    form1.removeAttribute('style');
-    delete form1.dataset.bereit;
-    html.querySelector('#Image1').setAttribute('src', startbild);
-    return `<!DOCTYPE html>\n${html.outerHTML}`;
-  }, Id.Bilder[0]);
-  await kontext.close();
-  return markup;
+  const html = await readFile(path.join(Site, 'index.html'), 'utf8');
+  const { fenster } = JSON.parse(html.match(/<script type="application\/json" id="Seitendaten">(.*?)<\/script>/)[1]);
+  const massstab = Math.min(1280 / fenster.breite, 720 / fenster.hoehe);
+  const lage = `--massstab: ${massstab}; --fenster-links: ${(1280 - fenster.breite * massstab) / 2}px; ` +
+    `--fenster-oben: ${(720 - fenster.hoehe * massstab) / 2}px`;
+  const ohne = html.replace(/<script\b[^>]*>[\s\S]*?<\/script>\n?/g, '').replace(' data-laedt', '')
+    .replace('<html lang="de">', `<html lang="de" style="${lage}">`)
+    .replace('<img class="Bild" id="Image1"', `<img class="Bild" id="Image1" src="${Id.Bilder[0]}"`);
+  if (ohne === html || !ohne.includes(`src="${Id.Bilder[0]}"`) || /<script/.test(ohne)) throw new Error('the site\'s markup is not as expected');
+  return ohne;
 }
 const ohne_skript = await Startmarkup();
 const grundseiten = {
@@ -107,12 +112,14 @@ const Zeiten_der_Seite = () => new Promise((fertig) => {
 
 // A first visit on the line; with `tippen`, Start is pressed as soon as the
 // start screen shows, and the time to its problem with the picture is taken.
-async function Erster_Besuch(adresse, tippen) {
+// From the school's host name unless `sicher`: then from 127.0.0.1, a
+// secure origin, where the service worker keeps the site.
+async function Erster_Besuch(adresse, tippen, sicher = false) {
   const zaehler = await Server(site, grundseiten);
   const kontext = await browser.newContext();
   const p = await kontext.newPage();
   await Schulleitung(kontext, p);
-  await p.goto(`${zaehler.adresse}${adresse}`, { waitUntil: 'commit' });
+  await p.goto(`${sicher ? zaehler.adresse : Am_Host(zaehler)}${adresse}`, { waitUntil: 'commit' });
   let antwort = null;
   if (tippen) {
     await p.waitForFunction(() => document.getElementById('Image1')?.naturalWidth > 0, null, { polling: 'raf' });
@@ -130,7 +137,7 @@ async function Erster_Besuch(adresse, tippen) {
   const zeiten = adresse ? { start: await p.evaluate(Bild_gezeichnet), bereit: NaN }
     : await p.evaluate(Zeiten_der_Seite);
   // The service worker, once active, has its copy, checked with the server.
-  if (!adresse) await p.evaluate(() => navigator.serviceWorker.ready);
+  if (sicher) await p.evaluate(() => navigator.serviceWorker.ready);
   const bytes = zaehler.gesendet();
   await kontext.close();
   await zaehler.schliessen();
@@ -163,7 +170,6 @@ async function Haengend() {
   return dauer;
 }
 
-const SCHULRUNDEN = 5;
 const besuch = [];
 const statisch_besuch = [];
 const getippt = [];
@@ -173,9 +179,10 @@ for (let i = 0; i < SCHULRUNDEN; i++) {
   getippt.push(await Erster_Besuch('', true));
 }
 const m = (reihe, feld) => median(reihe.map((r) => r[feld]));
-console.log(`a first visit at 2 Mbit/s and 40 ms, the server compressing nothing (median of ${SCHULRUNDEN} rounds):`);
-const draht = m(besuch, "bytes") / 1000;
-console.log(`  bytes on the wire            ${draht.toFixed(1).padStart(9)} KB   goal <= 300 KB  ${draht <= 300 ? 'meets' : 'MISSES'}`);
+console.log(`a first visit at 2 Mbit/s and 40 ms from http://${HOST}/, the server compressing nothing (median of ${SCHULRUNDEN} alternating rounds):`);
+// The bytes where the service worker keeps the site too, as over https.
+const draht = (await Erster_Besuch('', false, true)).bytes / 1000;
+console.log(`  bytes on the wire, with the service worker's copy (from 127.0.0.1) ${draht.toFixed(1)} KB   goal <= 300 KB  ${draht <= 300 ? 'meets' : 'MISSES'}`);
 Zeile('start screen with picture', m(besuch, 'start'), m(statisch_besuch, 'start'), 1.3, 'ms');
 const Ziel = (name, wert, ziel) => console.log(`  ${name.padEnd(28)} ${(Number.isFinite(wert) ? `${wert.toFixed(0)} ms` : 'not in 35 s').padStart(12)}   goal <= ${ziel} ms  ${wert <= ziel ? 'meets' : 'MISSES'}`);
 Ziel('start screen with picture', m(besuch, 'start'), 1500);
@@ -197,11 +204,51 @@ async function Erster_Inhalt(adresse) {
 const programm = [];
 const grund = [];
 for (let i = 0; i < RUNDEN; i++) {
-  grund.push(await Erster_Inhalt(`${server.adresse}statisch.html`));
-  programm.push(await Erster_Inhalt(server.adresse));
+  grund.push(await Erster_Inhalt(`${Am_Host(server)}statisch.html`));
+  programm.push(await Erster_Inhalt(Am_Host(server)));
 }
-console.log(`first content, navigation to the start screen painted with its picture (median of ${RUNDEN} alternating rounds):`);
+console.log(`first content on loopback from http://${HOST}/, navigation to the start screen painted with its picture (median of ${RUNDEN} alternating rounds):`);
 Zeile('largest contentful paint', median(programm), median(grund), 1.3, 'ms');
+
+// One cold start over the school line, traced: from navigation start, when
+// each of the page's files arrived, when its scripts ran, and when the
+// start screen was painted with its picture. The trace is kept.
+async function Kaltstart(spur) {
+  const zaehler = await Server(site);
+  const kontext = await browser.newContext();
+  const p = await kontext.newPage();
+  await Schulleitung(kontext, p);
+  await browser.startTracing(p, { path: spur, categories: ['devtools.timeline', 'loading', 'blink.user_timing', 'v8.execute'] });
+  await p.goto(Am_Host(zaehler), { waitUntil: 'commit' });
+  await p.waitForSelector('#Form1[data-bereit]', { state: 'attached', timeout: 60000 });
+  const sicher = await p.evaluate(() => [window.isSecureContext, typeof crypto.subtle]);
+  await p.evaluate(() => new Promise((fertig) => requestAnimationFrame(() => setTimeout(fertig))));
+  await browser.stopTracing();
+  await kontext.close();
+  await zaehler.schliessen();
+  const ereignisse = JSON.parse(await readFile(spur, 'utf8')).traceEvents;
+  const null_punkt = ereignisse.find((e) => e.name === 'navigationStart' && e.args?.data?.isLoadingMainFrame)?.ts ??
+    Math.min(...ereignisse.filter((e) => e.name === 'ResourceSendRequest').map((e) => e.ts));
+  const ms = (ts) => (ts - null_punkt) / 1000;
+  const anfragen = new Map();
+  for (const e of ereignisse.filter((x) => x.name === 'ResourceSendRequest')) anfragen.set(e.args.data.requestId, e.args.data.url);
+  const zeilen = [];
+  for (const e of ereignisse.filter((x) => x.name === 'ResourceFinish')) {
+    const url = anfragen.get(e.args.data.requestId);
+    if (url) zeilen.push([ms(e.ts), `${new URL(url).pathname.split('/').pop() || 'index.html'} arrived`]);
+  }
+  for (const e of ereignisse.filter((x) => x.name === 'EvaluateScript' && x.args?.data?.url)) {
+    zeilen.push([ms(e.ts), `${new URL(e.args.data.url).pathname.split('/').pop()} run`]);
+  }
+  for (const e of ereignisse.filter((x) => x.cat?.includes('blink.user_timing') && x.name.startsWith('morvelin-'))) zeilen.push([ms(e.ts), `mark ${e.name}`]);
+  for (const e of ereignisse.filter((x) => x.name === 'largestContentfulPaint::Candidate')) zeilen.push([ms(e.ts), `largest contentful paint (${e.args?.data?.type ?? ''} ${e.args?.data?.size ?? ''})`]);
+  zeilen.sort((a, b) => a[0] - b[0]);
+  return { zeilen, sicher };
+}
+const spur = process.env.MORVELIN_SPUR || path.join(tmpdir(), 'morvelin-kaltstart.json');
+const kalt = await Kaltstart(spur);
+console.log(`a cold start at 2 Mbit/s and 40 ms from http://${HOST}/ (secure context: ${kalt.sicher[0]}, crypto.subtle: ${kalt.sicher[1]}), traced in ${spur}:`);
+for (const [zeit, was] of kalt.zeilen) console.log(`  ${zeit.toFixed(0).padStart(6)} ms  ${was}`);
 
 // Enter to the frame after the change: a capturing listener notes the key's
 // time, and a message posted from the next animation frame arrives after it

@@ -9,6 +9,7 @@
 #include "Bildfehler.h"
 #include "Bitmap_pruefen.h"
 #include "Entwurf.h"
+#include "Seitennaht.h"
 #include "Sicher.h"
 #include "Uebung.h"
 
@@ -31,8 +32,8 @@ EM_JS(void, Seite_Text_setzen, (int e, const char* text, bool eigene_frage), {
 });
 // The text in memory the caller frees.
 EM_JS(char*, Seite_Text_lesen, (int e), { return stringToNewUTF8(Module.seite.Text_lesen(e)); });
-// The fetched file's HTTP status (0: no answer; Unterwegs: not yet arrived)
-// and for 200 its length; Seite_Bild_kopieren copies its bytes.
+// The fetched file's HTTP status (0: no answer; Bild_unterwegs: not yet
+// arrived) and for 200 its length; Seite_Bild_kopieren copies its bytes.
 EM_JS(int, Seite_Bild_holen, (const char* pfad, int* laenge), {
     const datei = Module.seite.Bild_holen(UTF8ToString(pfad));
     if (datei.status === 200) HEAP32[laenge >> 2] = datei.bytes.length;
@@ -40,6 +41,16 @@ EM_JS(int, Seite_Bild_holen, (const char* pfad, int* laenge), {
 });
 EM_JS(void, Seite_Bild_kopieren, (const char* pfad, unsigned char* ziel), {
     HEAPU8.set(Module.seite.Bild_holen(UTF8ToString(pfad)).bytes, ziel);
+});
+// What is known of the file's bytes: 1 a picture that passed the check (the
+// build's, known by its digest, or the module's), 0 one that failed it, -1
+// not yet checked; Seite_Bild_beurteilt keeps the module's verdict.
+EM_JS(int, Seite_Bild_geprueft, (const char* pfad), {
+    const geprueft = Module.seite.Bild_holen(UTF8ToString(pfad)).geprueft;
+    return geprueft === true ? 1 : geprueft === false ? 0 : -1;
+});
+EM_JS(void, Seite_Bild_beurteilt, (const char* pfad, bool gut), {
+    Module.seite.Bild_beurteilt(UTF8ToString(pfad), !!gut);
 });
 EM_JS(char*, Seite_Adresse, (const char* pfad), { return stringToNewUTF8(Module.seite.Adresse(UTF8ToString(pfad))); });
 EM_JS(void, Seite_Bild_wartet, (bool wartet), { Module.seite.Bild_wartet(!!wartet); });
@@ -67,9 +78,6 @@ EM_JS(void, Seite_Antwort, (int minuend, int subtrahend, const char* text, bool 
 
 namespace
 {
-
-// What Seite_Bild_holen says of a file still on its way.
-constexpr int Unterwegs = -1;
 
 // A string the page put into memory, taken over.
 std::string Uebernehmen(char* text)
@@ -119,7 +127,7 @@ public:
     void Bild_laden(const std::string& pfad) override
     {
         // The page fetches each file once, so a picture shown is still the
-        // same: the big partner's is neither copied nor checked again.
+        // same: the big partner's is not looked at again.
         if (pfad == Gezeigt || pfad == Erwartet)
             return;
         Gezeigt.clear();
@@ -127,8 +135,8 @@ public:
         const int status = Seite_Bild_holen(pfad.c_str(), &laenge);
         // A picture still on its way: the problem is shown at once, and its
         // picture when it has arrived (Bild_angekommen).
-        Seite_Bild_wartet(status == Unterwegs);
-        if (status == Unterwegs) {
+        Seite_Bild_wartet(status == Bild_unterwegs);
+        if (status == Bild_unterwegs) {
             Seite_Bild_leeren();
             Erwartet = pfad;
             return;
@@ -139,9 +147,16 @@ public:
             throw EBildFehler(Meldung_nicht_lesbar(Uebernehmen(Seite_Adresse(pfad.c_str())),
                                                    Fehlernummer(status)));
         }
-        std::vector<unsigned char> daten(static_cast<size_t>(laenge));
-        Seite_Bild_kopieren(pfad.c_str(), daten.data());
-        if (!Bitmap_pruefen(daten.data(), daten.size())) {
+        // Checked once: a picture the build checked, or one checked here
+        // before, is known by the page.
+        int geprueft = Seite_Bild_geprueft(pfad.c_str());
+        if (geprueft < 0) {
+            std::vector<unsigned char> daten(static_cast<size_t>(laenge));
+            Seite_Bild_kopieren(pfad.c_str(), daten.data());
+            geprueft = Bitmap_pruefen(daten.data(), daten.size());
+            Seite_Bild_beurteilt(pfad.c_str(), geprueft != 0);
+        }
+        if (!geprueft) {
             Seite_Bild_leeren();
             throw EBildFehler(Meldung_ungueltig);
         }

@@ -1,20 +1,27 @@
-// The page: builds the elements from the element table's rows (elemente.js)
-// and the templates of seite.html, carries out the element operations on
-// them, wires the events to the flow's handlers in the WebAssembly module,
-// fits the window to the screen, and keeps the site for use without a
-// network. Inside a learning platform it also reports each answer to it
-// (lernplattform.js).
+// The page: takes over the elements as the markup shows them (the start
+// screen, which vorab.js may have shown already), carries out the element
+// operations on them, wires the events to the flow's handlers in the
+// WebAssembly module, fits the window to the screen, and keeps the site for
+// use without a network. Inside a learning platform it also reports each
+// answer to it (lernplattform.js).
 // The elements' ids as the element table has them: a name it no longer has
 // fails the build (namen_pruefen.cmake).
 import * as Id from './elemente.js';
 import Morvelin from './morvelin.js';
-import { Abrufen, Kompiliert, Startbild as Startbild_unterwegs } from './vorab.js';
 
+// What the page's first script began (vorab.js).
+const Vorab = self.Morvelin_vorab;
 const Form1 = document.getElementById('Form1');
 const Ziffernblock = document.getElementById('Ziffernblock');
 const Ansage = document.getElementById('Ansage');
 const FormLizenz = document.getElementById('FormLizenz');
 const Fehlerbox = document.getElementById('Fehlerbox');
+
+// The elements by their number in the element table.
+const Elemente = [];
+for (const el of Form1.querySelectorAll('[data-element]')) Elemente[Number(el.dataset.element)] = el;
+const [Image1, Edit1, BtStart, BtStop, Label3] =
+  [Id.Image1, Id.Edit1, Id.BtStart, Id.BtStop, Id.Label3].map((id) => document.getElementById(id));
 
 // An element's description: a hidden hint it is described by, made when it
 // first has one.
@@ -29,54 +36,19 @@ function Beschreiben(el, beschreibung) {
   else el.removeAttribute('aria-describedby');
 }
 
-// Each row's element from the template of its kind, in the document's
-// order; the number pad after the answer box, the hints the elements are
-// described by at the end. Indexed as the element table is.
-const Elemente = [];
-function Bauen() {
-  let davor = Ziffernblock;
-  for (const zeile of Id.Zeilen) {
-    const art = zeile.art === 'Beschriftung' && zeile.vorlesename ? 'Zeichen' : zeile.art;
-    const el = document.getElementById(`Art_${art}`).content.firstElementChild.cloneNode(true);
-    el.id = zeile.name;
-    el.dataset.element = zeile.nummer;
-    el.hidden = !zeile.sichtbar;
-    // A picture box has no text.
-    const text = el.matches('[data-text]') ? el : el.querySelector('[data-text]');
-    if (text instanceof HTMLInputElement) text.defaultValue = zeile.text;
-    else if (text) text.textContent = zeile.text;
-    if (zeile.vorlesename) {
-      const ort = el.matches('[data-vorlesen]') ? el : el.querySelector('[data-vorlesen]');
-      if (ort.dataset.vorlesen === 'text') ort.textContent = zeile.vorlesename;
-      else ort.setAttribute(ort.dataset.vorlesen, zeile.vorlesename);
-    }
-    Beschreiben(el, zeile.beschreibung);
-    if (zeile.tooltip) el.title = zeile.tooltip;
-    Form1.insertBefore(el, davor);
-    if (zeile.art === 'Eingabe') davor = Ziffernblock.nextElementSibling;
-    Elemente[zeile.nummer] = el;
-  }
-  document.getElementById('FormLizenz_Titel').textContent = Id.Lizenz.titel;
-  document.getElementById('Memo1').value = Id.Lizenz.text.join('\n');
-  document.getElementById('BtClose').textContent = Id.Lizenz.schliessen;
-}
-Bauen();
-const [Image1, Edit1, BtStart, BtStop, Label3] =
-  [Id.Image1, Id.Edit1, Id.BtStart, Id.BtStop, Id.Label3].map((id) => document.getElementById(id));
-
-// Every picture is fetched once and kept, bytes and all (vorab.js), so that
-// a load from the flow needs no wait; the C++ side checks the bytes before
-// they are shown, from a data address of those bytes. One still on its way
+// Every picture is fetched once and kept, bytes, data address and the
+// verdict of its check (vorab.js), so that a load from the flow needs no
+// wait and a picture is checked once at most; the C++ side checks the bytes
+// of one the build did not check before it is shown. One still on its way
 // is shown when it arrives. A school may replace any file in bilder/.
 // Kept by address: the module names a file as the desktop does ("./bilder/…").
-const Unterwegs = -1;
 const Bilder = new Map();
 const Adresse = (pfad) => new URL(pfad, document.baseURI).href;
 let Modul = null;
 async function Bild_abrufen(i, unterwegs = null) {
   const pfad = Adresse(Id.Bilder[i]);
-  Bilder.set(pfad, { status: Unterwegs, bytes: null });
-  Bilder.set(pfad, await (unterwegs || Abrufen(pfad)));
+  Bilder.set(pfad, { status: Id.Unterwegs, bytes: null });
+  Bilder.set(pfad, await (unterwegs || Vorab.Abrufen(Id.Bilder[i])));
   Modul?._Form1_Bild_angekommen(i);
 }
 
@@ -100,11 +72,16 @@ const seite = {
     if (el instanceof HTMLInputElement) return el.value;
     return (el.querySelector('[data-text]') || el).textContent;
   },
-  Bild_holen(pfad) { return Bilder.get(Adresse(pfad)) || { status: Unterwegs, bytes: null }; },
+  Bild_holen(pfad) { return Bilder.get(Adresse(pfad)) || { status: Id.Unterwegs, bytes: null }; },
+  // What the module's check said of a picture the build did not check.
+  Bild_beurteilt(pfad, gut) { Bilder.get(Adresse(pfad)).geprueft = gut; },
   // While the picture is on its way, the box says so (morvelin.css).
   Bild_wartet(wartet) { Image1.setAttribute('aria-busy', String(wartet)); },
   Adresse,
-  Bild_zeigen(pfad) { Image1.src = Bilder.get(Adresse(pfad)).adresse; },
+  Bild_zeigen(pfad) {
+    const adresse = Bilder.get(Adresse(pfad)).adresse;
+    if (Image1.getAttribute('src') !== adresse) Image1.src = adresse;
+  },
   Bild_leeren() { Image1.removeAttribute('src'); },
   Bildgroesse(breite, hoehe) {
     Image1.style.setProperty('--breite', breite);
@@ -135,38 +112,24 @@ const seite = {
   Antwort() {},
 };
 
-// The touch layout (morvelin.css) is the one with the number pad: there the
-// elements are arranged for the screen, and the answer box asks for no
+// The touch layout (beruehrung.css) is the one with the number pad: there
+// the elements are arranged for the screen, and the answer box asks for no
 // system keyboard, which would cover half of it. A hardware keyboard still
 // types into it.
 const Beruehrung = () => getComputedStyle(Ziffernblock).getPropertyValue('--beruehrung').trim() === '1';
-
-// The client area, scaled as a whole to the part of the screen that can be
-// seen (a touch keyboard makes it smaller), never cut and never scrolled; in
-// the touch layout it fills the screen itself.
-function Einpassen() {
-  const beruehrung = Beruehrung();
-  Edit1.inputMode = beruehrung ? 'none' : 'numeric';
-  if (beruehrung) {
-    document.documentElement.style.removeProperty('--massstab');
-    Form1.style.left = Form1.style.top = '';
-    return;
-  }
-  const sicht = window.visualViewport || { width: innerWidth, height: innerHeight, offsetLeft: 0, offsetTop: 0 };
-  const stil = getComputedStyle(document.documentElement);
-  const breite = Number(stil.getPropertyValue('--fenster-breite'));
-  const hoehe = Number(stil.getPropertyValue('--fenster-hoehe'));
-  const massstab = Math.min(sicht.width / breite, sicht.height / hoehe);
-  document.documentElement.style.setProperty('--massstab', massstab);
-  Form1.style.left = `${sicht.offsetLeft + (sicht.width - breite * massstab) / 2}px`;
-  Form1.style.top = `${sicht.offsetTop + (sicht.height - hoehe * massstab) / 2}px`;
+function Tastatur() {
+  Edit1.inputMode = Beruehrung() ? 'none' : 'numeric';
 }
-Einpassen();
-addEventListener('resize', Einpassen);
-window.visualViewport?.addEventListener('resize', Einpassen);
-window.visualViewport?.addEventListener('scroll', Einpassen);
+Tastatur();
+addEventListener('resize', Tastatur);
 
-BtStart.addEventListener('click', () => Modul._Form1_BtStartClick());
+// Start pressed before the exercise's module is ready (the start screen
+// shows before it): answered as soon as it is.
+let Start_wartet = false;
+BtStart.addEventListener('click', () => {
+  if (Modul) Modul._Form1_BtStartClick();
+  else Start_wartet = true;
+});
 BtStop.addEventListener('click', () => Modul._Form1_BtStopClick());
 Label3.addEventListener('click', () => FormLizenz.showModal());
 document.getElementById('BtClose').addEventListener('click', () => FormLizenz.close());
@@ -248,19 +211,26 @@ function Lernplattform() {
 }
 const API = Lernplattform();
 
-// The start picture and the module at the same time: the start screen
-// shows once both are ready (a start picture that does not come is shown
-// when it arrives); the other pictures come after it. The module, compiled,
-// is instantiated at once, not in a task of its own behind a frame.
-const Startbild = Bild_abrufen(0, Startbild_unterwegs);
+// What was pressed before this script was there (vorab.js kept it).
+const Frueher = Vorab.Uebernehmen();
+if (Frueher === Id.Label3) FormLizenz.showModal();
+if (Frueher === Id.BtStart) Start_wartet = true;
+
+// The start picture and the module at the same time (vorab.js fetches both):
+// the exercise's start screen once both are ready (a start picture that
+// does not come is shown when it arrives), where vorab.js has not shown it
+// already; the other pictures come after it. The module, compiled, is
+// instantiated at once, not in a task of its own behind a frame.
+const Startbild = Bild_abrufen(0, Vorab.Startbild);
 try {
   Modul = await Morvelin({
     seite,
     instantiateWasm(importe, fertig) {
-      Kompiliert.then((wasm) => fertig(new WebAssembly.Instance(wasm, importe), wasm));
+      Vorab.Kompiliert.then((wasm) => fertig(new WebAssembly.Instance(wasm, importe), wasm));
       return {};
     },
   });
+  performance.mark('morvelin-modul');
   if (API) {
     const { Melden } = await import('./lernplattform.js');
     Object.assign(seite, Melden(API));
@@ -270,7 +240,8 @@ try {
   delete Form1.dataset.laedt;
 }
 Modul._Form1_FormCreate();
-performance.mark('morvelin-startbildschirm');
+if (!performance.getEntriesByName('morvelin-startbildschirm').length) performance.mark('morvelin-startbildschirm');
+if (Start_wartet) Modul._Form1_BtStartClick();
 
 // The others once the start screen is painted, in the order the flow shows
 // them (the problems', then the rewards'), a few at a time.

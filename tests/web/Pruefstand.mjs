@@ -98,14 +98,14 @@ export async function Haengender_Server(port) {
 }
 
 // With `vorlesen` the accessibility tree is kept, as it is when a screen
-// reader runs.
-export async function Browser({ vorlesen = true } = {}) {
+// reader runs; `schalter` are further switches.
+export async function Browser({ vorlesen = true, schalter = [] } = {}) {
   const { chromium } = await import('playwright-core');
   return chromium.launch({
     executablePath: '/usr/bin/chromium',
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      ...(vorlesen ? ['--force-renderer-accessibility'] : [])],
+      ...(vorlesen ? ['--force-renderer-accessibility'] : []), ...schalter],
   });
 }
 

@@ -371,6 +371,60 @@ export const Szenarien = [
     },
   },
   {
+    name: 'the start screen before the exercise\'s module has arrived, and a Start pressed then answered once it has',
+    pruefstand: true,
+    async ablauf({ motor, stand }) {
+      stand.halten((pfad) => pfad.endsWith('.wasm'));
+      try {
+        await Mit_Seite(motor, stand.adresse, async (seite) => {
+          await Warten(seite, 'the start screen', () => !('laedt' in document.getElementById('Form1').dataset));
+          let z = await Zustand(seite);
+          assert.deepEqual([z.sichtbar, z.start, z.bild_name, z.bildfeld, z.fehler], [Bildschirm.Start, 'Start', 'Morvelin', [400, 220], null]);
+          await Warten(seite, 'the start picture', () => document.getElementById('Image1').naturalWidth > 0);
+          // Every shipped picture is known by its digest, as the build checked it.
+          const bekannt = await seite.js(async (bilder) => Promise.all(bilder.map(async (b) => (await window.Morvelin_vorab.Abrufen(b)).geprueft)), await stand.bilder());
+          assert.deepEqual(bekannt, (await stand.bilder()).map(() => true));
+          await seite.klicken('BtStart');
+          z = await Zustand(seite);
+          assert.deepEqual([z.sichtbar, z.fehler], [Bildschirm.Start, null]);
+          stand.freigeben();
+          await Warten(seite, 'the problem screen', () => document.activeElement?.id === 'Edit1');
+          await Aufgabe_pruefen(seite, 0);
+          await Richtig(seite);
+          await Aufgabe_pruefen(seite, 1);
+          assert.deepEqual(seite.fehler() ?? [], []);
+        });
+      } finally {
+        stand.freigeben();
+      }
+    },
+  },
+  {
+    name: 'a start picture a school replaced by one that fails the check: never shown, its message once the module has checked it',
+    pruefstand: true,
+    async ablauf({ motor, stand }) {
+      const bilder = await stand.bilder();
+      const kaputt = Buffer.from(await stand.lesen(bilder[0]));
+      kaputt.writeInt32LE(-5000, 18); // a width no bitmap has
+      await stand.ersetzen(bilder[0], kaputt);
+      stand.halten((pfad) => pfad.endsWith('.wasm'));
+      try {
+        await Mit_Seite(motor, stand.adresse, async (seite) => {
+          await Warten(seite, 'the start picture fetched', () => window.Morvelin_vorab.Startbild.then((b) => b.status === 200));
+          assert.deepEqual(await seite.js(() => ['laedt' in document.getElementById('Form1').dataset, document.getElementById('Image1').getAttribute('src')]), [true, null]);
+          stand.freigeben();
+          await Warten(seite, 'the message', () => document.getElementById('Fehlerbox').open);
+          const z = await Zustand(seite);
+          assert.deepEqual([z.fehler, z.bild, z.sichtbar], ['Bitmap ist ungültig', 0, Bildschirm.Start]);
+          assert.equal(await seite.js(() => document.getElementById('Image1').getAttribute('src')), null);
+        });
+      } finally {
+        stand.freigeben();
+        await stand.zuruecksetzen();
+      }
+    },
+  },
+  {
     name: 'a Start before the other pictures have arrived: the problem at once, its picture as soon as it is there',
     pruefstand: true,
     async ablauf({ motor, stand }) {

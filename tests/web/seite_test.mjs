@@ -96,6 +96,59 @@ test('a tap into the "?" or "??" keeps it selected; a held Enter answers once', 
   await kontext.close();
 });
 
+// Its first script shows the start screen and keeps what is pressed on it
+// until the page's own script is there to take it.
+for (const [gedrueckt, erwartet] of [['BtStart', 'the problem screen'], ['Label3', 'the terms window']]) {
+  test(`${gedrueckt} pressed before the page's own script has arrived: ${erwartet} once it has`, async () => {
+    const gehalten = await Server(Site, {}, { halten: /\/seite\.js$/ });
+    const kontext = await browser.newContext({ serviceWorkers: 'block' });
+    const seite = await kontext.newPage();
+    try {
+      await seite.goto(gehalten.adresse, { waitUntil: 'commit' });
+      await seite.waitForFunction(() => !('laedt' in document.getElementById('Form1').dataset) &&
+        document.getElementById('Image1').naturalWidth > 0);
+      assert.deepEqual(await Sichtbare(seite), Bildschirm.Start);
+      await seite.click(`#${gedrueckt}`);
+      assert.equal(await seite.evaluate(() => document.getElementById('FormLizenz').open), false);
+      gehalten.freigeben();
+      if (gedrueckt === Id.BtStart) {
+        await seite.waitForFunction(() => document.activeElement?.id === 'Edit1');
+        await Aufgabe_pruefen(seite, 0);
+      } else {
+        await seite.waitForFunction(() => document.getElementById('FormLizenz').open);
+        assert.deepEqual(await Sichtbare(seite), Bildschirm.Start);
+      }
+    } finally {
+      await kontext.close();
+      await gehalten.schliessen();
+    }
+  });
+}
+
+// The page's own script and the exercise's module take the start screen
+// over as its first script showed it: not a pixel moves.
+for (const [name, optionen] of [['with a mouse', { viewport: { width: 1366, height: 768 } }],
+  ['on a phone', { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true }]]) {
+  test(`the start screen stays as it was shown when the scripts take it over, ${name}`, async () => {
+    const gehalten = await Server(Site, {}, { halten: /\/seite\.js$/ });
+    const kontext = await browser.newContext({ serviceWorkers: 'block', ...optionen });
+    const seite = await kontext.newPage();
+    try {
+      await seite.goto(gehalten.adresse, { waitUntil: 'commit' });
+      await seite.waitForFunction(() => !('laedt' in document.getElementById('Form1').dataset) &&
+        document.getElementById('Image1').complete && document.getElementById('Image1').naturalWidth > 0);
+      await seite.evaluate(() => document.fonts.ready);
+      const vorher = await seite.screenshot();
+      gehalten.freigeben();
+      await seite.waitForSelector('#Form1[data-bereit]', { state: 'attached' });
+      assert.ok((await seite.screenshot()).equals(vorher), 'the screen changed');
+    } finally {
+      await kontext.close();
+      await gehalten.schliessen();
+    }
+  });
+}
+
 test('a visit asks its own server for its own files alone, and writes nothing but the worker\'s copy', async () => {
   const { kontext, seite, fehler } = await Oeffnen(browser, server.adresse);
   const fremd = [];
