@@ -44,17 +44,28 @@ void TAblauf::Start_einrichten()
     });
 }
 
+void TAblauf::Aufgabenbildschirm_zeigen()
+{
+    Text_setzen(Element::Label2, "Große Aufgabe!");
+    Text_setzen(Element::Label4, "Kleine Aufgabe!");
+    for (Element e : {Element::Label1, Element::Label2, Element::Label4, Element::Lb3, Element::Lb4,
+                      Element::Lb5, Element::Lb6, Element::Edit2})
+        Visible(e, true);
+    Visible(Element::BtStop, true);
+}
+
+void TAblauf::Aufgabe_melden()
+{
+    Aufgabe_gezeigt({Bildnummer, Minuend, Subtrahend, Modus == Grosse_Aufgabe, Anzahl_Richtige});
+}
+
 void TAblauf::BtStartClick()
 {
     Ganz_ausfuehren([this] {
-        Text_setzen(Element::Label2, "Große Aufgabe!");
-        Text_setzen(Element::Label4, "Kleine Aufgabe!");
+        const Reihenbeginn wie = Anzahl_Richtige == 0 ? Reihenbeginn::Neu : Reihenbeginn::Weiter;
+        Aufgabenbildschirm_zeigen();
         Randomize();
         Bildgroesse(Bildfeld_Aufgabe.breite, Bildfeld_Aufgabe.hoehe);
-        for (Element e : {Element::Label1, Element::Label2, Element::Label4, Element::Lb3,
-                          Element::Lb4, Element::Lb5, Element::Lb6, Element::Edit2})
-            Visible(e, true);
-        Visible(Element::BtStop, true);
         Visible(Element::BtStart, false);
         Visible(Element::Edit1, true);
         SetFocus(Element::Edit1);
@@ -67,7 +78,52 @@ void TAblauf::BtStartClick()
         SetFocus(Element::Edit1);
         SelectAll(Element::Edit1);
         Text_setzen(Element::Edit2, IntToStr(Anzahl_Richtige));
+        Reihe_begonnen({wie, Anzahl_Richtige});
+        Aufgabe_melden();
     });
+}
+
+bool TAblauf::Reihenlage_moeglich(const TReihenlage& lage)
+{
+    const bool belohnung_moeglich = lage.anzahl % 10 == 0 && lage.anzahl >= 10 && lage.anzahl <= 40;
+    const bool aufgabe_moeglich = lage.bildnummer >= 0 && lage.bildnummer <= 10 &&
+                                  lage.subtrahend >= 0 && lage.subtrahend <= lage.bildnummer;
+    return lage.anzahl >= 0 && lage.anzahl <= 49 &&
+           (lage.belohnung ? belohnung_moeglich : aufgabe_moeglich);
+}
+
+bool TAblauf::Reihe_fortsetzen(const TReihenlage& lage)
+{
+    if (!Reihenlage_moeglich(lage))
+        return false;
+
+    Ganz_ausfuehren([this, &lage] {
+        Anzahl_Richtige = lage.anzahl;
+        Aufgabenbildschirm_zeigen();
+        Text_setzen(Element::Edit2, IntToStr(Anzahl_Richtige));
+        if (lage.belohnung) {
+            // The reward screen as the answer that reached the count left it.
+            Bild_richtige_anzeigen();
+        } else {
+            // Each pair has two members and the count starts at 0: an odd
+            // count stands on a big partner.
+            Modus = lage.anzahl % 2 == 0 ? Kleine_Aufgabe : Grosse_Aufgabe;
+            Bildnummer = lage.bildnummer;
+            Subtrahend = lage.subtrahend;
+            Minuend = Modus == Grosse_Aufgabe ? Bildnummer + 10 : Bildnummer;
+            Bildgroesse(Bildfeld_Aufgabe.breite, Bildfeld_Aufgabe.hoehe);
+            Visible(Element::BtStart, false);
+            Visible(Element::Edit1, true);
+            Zahlen_Anzeigen();
+            Text_setzen(Element::Edit1, "?");
+            SetFocus(Element::Edit1);
+            SelectAll(Element::Edit1);
+        }
+        Reihe_begonnen({Reihenbeginn::Fortgesetzt, Anzahl_Richtige});
+        if (!lage.belohnung)
+            Aufgabe_melden();
+    });
+    return true;
 }
 
 void TAblauf::Zahlen_Anzeigen()
@@ -83,24 +139,39 @@ void TAblauf::Zahlen_Anzeigen()
 void TAblauf::Eingabe_Zahl()
 {
     Ganz_ausfuehren([this] {
+        const std::string text = Text_lesen(Element::Edit1);
         try {
-            Eingabe = StrToInt(Text_lesen(Element::Edit1));
+            Eingabe = StrToInt(text);
         } catch (const EConvertError&) {
             Eingabe = -1;
         }
+        // What was checked, told once the screen shows what follows.
+        TAntwort_geprueft geprueft{Minuend,
+                                   Subtrahend,
+                                   Modus == Grosse_Aufgabe,
+                                   text,
+                                   Eingabe == Minuend - Subtrahend,
+                                   Anzahl_Richtige,
+                                   false,
+                                   false};
 
-        if (Eingabe != Minuend - Subtrahend) {
+        if (!geprueft.richtig) {
             Text_setzen(Element::Edit1, "??");
             SelectAll(Element::Edit1);
             Ansagen("Falsch. Noch einmal: " + Aufgabe_in_Worten());
+            Antwort_geprueft(geprueft);
             return;
         }
 
         Anzahl_Richtige = Anzahl_Richtige + 1;
         Text_setzen(Element::Edit2, IntToStr(Anzahl_Richtige));
+        geprueft.anzahl = Anzahl_Richtige;
 
         if (Anzahl_Richtige % 10 == 0) {
+            geprueft.belohnung = Anzahl_Richtige < 50;
+            geprueft.fertig = Anzahl_Richtige == 50;
             Bild_richtige_anzeigen();
+            Antwort_geprueft(geprueft);
             return;
         }
         Bildgroesse(Bildfeld_Aufgabe.breite, Bildfeld_Aufgabe.hoehe);
@@ -113,6 +184,8 @@ void TAblauf::Eingabe_Zahl()
         SelectAll(Element::Edit1);
         Ansagen("Richtig! " + IntToStr(Anzahl_Richtige) +
                 " richtig. Aufgabe: " + Aufgabe_in_Worten());
+        Antwort_geprueft(geprueft);
+        Aufgabe_melden();
     });
 }
 
@@ -168,6 +241,8 @@ void TAblauf::BtStopClick()
         // Stop may have had the focus and is hidden now; with it on Start,
         // Enter begins a new series, as on the reward and end screens.
         SetFocus(Element::BtStart);
+        const int32_t anzahl = Anzahl_Richtige;
         Anzahl_Richtige = 0;
+        Reihe_abgebrochen({anzahl});
     });
 }

@@ -40,6 +40,54 @@ constexpr TGroesse Bildfeld_Aufgabe = {300, 145};
 // Grosse_Aufgabe.
 void Aufgabe_erzeugen();
 
+// What happens in the practice, as the flow knows it, for a window that
+// reports it (the page inside a learning platform).
+enum class Reihenbeginn {
+    Neu,        // Start: a new series, its count 0
+    Weiter,     // Weiter after a reward: the count carries over
+    Fortgesetzt // taken up again where an earlier session left it
+};
+
+struct TReihe_begonnen {
+    Reihenbeginn wie;
+    int32_t anzahl; // right answers of the series so far
+};
+
+// A problem shown: a new one, or one taken up again.
+struct TAufgabe_gezeigt {
+    int32_t bildnummer;
+    int32_t minuend;
+    int32_t subtrahend;
+    bool gross;     // the big partner of its pair, else the small problem
+    int32_t anzahl; // right answers of the series so far
+};
+
+struct TAntwort_geprueft {
+    int32_t minuend;
+    int32_t subtrahend;
+    bool gross;       // the big partner of its pair, else the small problem
+    std::string text; // as it stood in the answer box
+    bool richtig;
+    int32_t anzahl; // right answers of the series, this one included
+    bool belohnung; // a reward screen follows
+    bool fertig;    // the series is complete
+};
+
+struct TReihe_abgebrochen {
+    int32_t anzahl; // right answers of the series when Stop was pressed
+};
+
+// Where a series stands, for taking it up again in a later session: the
+// problem by its picture and subtrahend, the right answers so far (an odd
+// count shows the big partner, an even one a small problem), and whether
+// the reward screen for that count is shown.
+struct TReihenlage {
+    int32_t bildnummer;
+    int32_t subtrahend;
+    int32_t anzahl;
+    bool belohnung;
+};
+
 class TElemente
 {
 public:
@@ -62,6 +110,13 @@ public:
     virtual void Vorlesen(Element e, const std::string& name, const std::string& beschreibung) = 0;
     // Tells a screen reader a message while the focus stays where it is.
     virtual void Ansagen(const std::string& text) = 0;
+
+    // What the flow tells of the practice, each as it happens; a window that
+    // reports nothing of it (the desktop's) leaves these as they are.
+    virtual void Reihe_begonnen(const TReihe_begonnen&) {}
+    virtual void Aufgabe_gezeigt(const TAufgabe_gezeigt&) {}
+    virtual void Antwort_geprueft(const TAntwort_geprueft&) {}
+    virtual void Reihe_abgebrochen(const TReihe_abgebrochen&) {}
 };
 
 // The practice flow. The main window derives from it, so the routines are its
@@ -80,6 +135,11 @@ public:
     void BtStartClick();
     void BtStopClick();
     void Eingabe_Zahl();
+    // Takes a series up again where it stood (a learning platform's later
+    // session): its problem screen, or its reward screen. A place no series
+    // can reach (Reihenlage_moeglich) changes nothing and gives false.
+    bool Reihe_fortsetzen(const TReihenlage& lage);
+    static bool Reihenlage_moeglich(const TReihenlage& lage);
 
 protected:
     // What the window's creation handler does beyond its caption: the start
@@ -87,6 +147,10 @@ protected:
     void Start_einrichten();
     void Zahlen_Anzeigen();
     void Bild_richtige_anzeigen();
+    // The problem screen's elements, which Start shows: all but the problem.
+    void Aufgabenbildschirm_zeigen();
+    // Tells which problem the screen now shows.
+    void Aufgabe_melden();
 
     // Shows a picture and says what it shows; one that cannot be loaded leaves
     // the box empty, and Ganz_ausfuehren raises its error at the end.

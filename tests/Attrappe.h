@@ -1,6 +1,7 @@
 // A window without widgets: keeps each element's visibility and text, the
-// picture, the picture box's size, the focus, the selection and what a screen
-// reader would say, so the flow can be checked screen by screen.
+// picture, the picture box's size, the focus, the selection, what a screen
+// reader would say and what the flow told of the practice, so the flow can be
+// checked screen by screen.
 #pragma once
 
 #include "Bildschirme.h"
@@ -66,6 +67,31 @@ public:
         Vorgelesen[e] = {name, beschreibung};
     }
     void Ansagen(const std::string& text) override { Angesagt.push_back(text); }
+    void Reihe_begonnen(const TReihe_begonnen& e) override
+    {
+        const char* wie = e.wie == Reihenbeginn::Neu      ? "neu"
+                          : e.wie == Reihenbeginn::Weiter ? "weiter"
+                                                          : "fortgesetzt";
+        Berichtet.push_back(std::string("begonnen ") + wie + " " + std::to_string(e.anzahl));
+    }
+    void Aufgabe_gezeigt(const TAufgabe_gezeigt& e) override
+    {
+        Berichtet.push_back("gezeigt " + std::to_string(e.minuend) + " - " +
+                            std::to_string(e.subtrahend) + (e.gross ? " gross" : " klein") +
+                            " Bild " + std::to_string(e.bildnummer) + " bei " +
+                            std::to_string(e.anzahl));
+    }
+    void Antwort_geprueft(const TAntwort_geprueft& e) override
+    {
+        Berichtet.push_back(std::to_string(e.minuend) + " - " + std::to_string(e.subtrahend) +
+                            (e.gross ? " gross" : " klein") + " \"" + e.text + "\" " +
+                            (e.richtig ? "richtig " : "falsch ") + std::to_string(e.anzahl) +
+                            (e.belohnung ? " belohnung" : "") + (e.fertig ? " fertig" : ""));
+    }
+    void Reihe_abgebrochen(const TReihe_abgebrochen& e) override
+    {
+        Berichtet.push_back("abgebrochen " + std::to_string(e.anzahl));
+    }
 
     // The learner types into the answer box; typing replaces a selection.
     void Tippen(const std::string& text)
@@ -88,4 +114,8 @@ public:
     uint32_t Farbe = 0xffffff;
     std::map<Element, std::pair<std::string, std::string>> Vorgelesen;
     std::vector<std::string> Angesagt;
+    // What the flow told of the practice, each event in a line of its
+    // fields: "begonnen neu 0", "gezeigt 7 - 3 klein Bild 7 bei 0",
+    // "7 - 3 klein \"4\" richtig 1", "abgebrochen 3".
+    std::vector<std::string> Berichtet;
 };

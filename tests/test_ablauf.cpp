@@ -111,6 +111,10 @@ private slots:
     void Aufgabenbild_fehlt();
     void Belohnungsbild_fehlt_data();
     void Belohnungsbild_fehlt();
+    void Berichtet_data();
+    void Berichtet();
+    void Fortgesetzt_data();
+    void Fortgesetzt();
 };
 
 void TestAblauf::Aufgabe_gezeigt_data()
@@ -389,6 +393,137 @@ void TestAblauf::Belohnungsbild_fehlt()
     f.BtStartClick();
     PRUEFEN(Aufgabe_pruefen(f));
     QCOMPARE(Anzahl_Richtige, danach);
+}
+
+void TestAblauf::Berichtet_data()
+{
+    // A script of the learner's steps: S Start or Weiter, r a right answer
+    // (r9: nine), f the wrong "elf", x Stop. The first pair is 7 - 3, every
+    // later one 6 - 2.
+    QTest::addColumn<QString>("schritte");
+    QTest::addColumn<QStringList>("zuletzt"); // the last events told
+
+    QTest::newRow("Start: a new series, its problem")
+        << "S" << QStringList{"begonnen neu 0", "gezeigt 7 - 3 klein Bild 7 bei 0"};
+    QTest::newRow("a wrong answer, as typed: the same problem")
+        << "S f" << QStringList{"gezeigt 7 - 3 klein Bild 7 bei 0", "7 - 3 klein \"elf\" falsch 0"};
+    QTest::newRow("right, then its big partner")
+        << "S r r"
+        << QStringList{"7 - 3 klein \"4\" richtig 1", "gezeigt 17 - 3 gross Bild 7 bei 1",
+                       "17 - 3 gross \"14\" richtig 2", "gezeigt 6 - 2 klein Bild 6 bei 2"};
+    QTest::newRow("wrong at the big partner: the count stays")
+        << "S r f" << QStringList{"17 - 3 gross \"elf\" falsch 1"};
+    QTest::newRow("the tenth: a reward follows, no problem")
+        << "S r9 r"
+        << QStringList{"gezeigt 16 - 2 gross Bild 6 bei 9",
+                       "16 - 2 gross \"14\" richtig 10 belohnung"};
+    QTest::newRow("Weiter: the count carries over")
+        << "S r9 r S" << QStringList{"begonnen weiter 10", "gezeigt 6 - 2 klein Bild 6 bei 10"};
+    QTest::newRow("the fiftieth: the series complete")
+        << "S r9 r S r9 r S r9 r S r9 r S r9 r"
+        << QStringList{"16 - 2 gross \"14\" richtig 50 fertig"};
+    QTest::newRow("Start after fifty: a new series")
+        << "S r9 r S r9 r S r9 r S r9 r S r9 r S"
+        << QStringList{"begonnen neu 0", "gezeigt 6 - 2 klein Bild 6 bei 0"};
+    QTest::newRow("Stop from a problem") << "S r r r x" << QStringList{"abgebrochen 3"};
+    QTest::newRow("Stop from a reward") << "S r9 r x" << QStringList{"abgebrochen 10"};
+    QTest::newRow("Start after Stop: a new series")
+        << "S r r r x S"
+        << QStringList{"abgebrochen 3", "begonnen neu 0", "gezeigt 6 - 2 klein Bild 6 bei 0"};
+}
+
+void TestAblauf::Berichtet()
+{
+    QFETCH(QString, schritte);
+    QFETCH(QStringList, zuletzt);
+
+    TSkript skript({7, 3}, [](int32_t n) { return n == 11 ? 6 : 2; });
+    TAttrappe f;
+    for (const QString& schritt : schritte.split(' ')) {
+        if (schritt == "S")
+            f.BtStartClick();
+        else if (schritt == "f")
+            Antworten(f, "elf");
+        else if (schritt == "x")
+            f.BtStopClick();
+        else
+            for (int i = 0; i < (schritt == "r" ? 1 : schritt.mid(1).toInt()); ++i)
+                Richtig(f);
+    }
+    QStringList berichtet;
+    for (const std::string& b : f.Berichtet)
+        berichtet << QString::fromStdString(b);
+    QCOMPARE(berichtet.mid(berichtet.size() - zuletzt.size()), zuletzt);
+}
+
+void TestAblauf::Fortgesetzt_data()
+{
+    QTest::addColumn<int>("bild");
+    QTest::addColumn<int>("subtrahend");
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<bool>("belohnung");
+    QTest::addColumn<QString>("aufgabe"); // what is shown: "7 - 3", "Weiter", or nothing
+
+    QTest::newRow("a small problem at 4") << 7 << 3 << 4 << false << "7 - 3";
+    QTest::newRow("its big partner at 5") << 7 << 3 << 5 << false << "17 - 3";
+    QTest::newRow("0 - 0 at 0") << 0 << 0 << 0 << false << "0 - 0";
+    QTest::newRow("20 - 4 at 49") << 10 << 4 << 49 << false << "20 - 4";
+    QTest::newRow("after Weiter at 10") << 6 << 2 << 10 << false << "6 - 2";
+    QTest::newRow("the reward at 20") << 0 << 0 << 20 << true << "Weiter";
+    QTest::newRow("no series at 50") << 7 << 3 << 50 << false << "";
+    QTest::newRow("no count below 0") << 7 << 3 << -1 << false << "";
+    QTest::newRow("no subtrahend above the picture") << 3 << 4 << 2 << false << "";
+    QTest::newRow("no picture 11") << 11 << 3 << 2 << false << "";
+    QTest::newRow("no reward at 15") << 0 << 0 << 15 << true << "";
+    QTest::newRow("no reward at 50") << 0 << 0 << 50 << true << "";
+    QTest::newRow("no reward at 0") << 0 << 0 << 0 << true << "";
+}
+
+void TestAblauf::Fortgesetzt()
+{
+    QFETCH(int, bild);
+    QFETCH(int, subtrahend);
+    QFETCH(int, anzahl);
+    QFETCH(bool, belohnung);
+    QFETCH(QString, aufgabe);
+
+    TSkript skript({}, [](int32_t n) { return n == 11 ? 6 : 2; });
+    TAttrappe f;
+    const bool fortgesetzt = f.Reihe_fortsetzen({bild, subtrahend, anzahl, belohnung});
+    QCOMPARE(fortgesetzt, !aufgabe.isEmpty());
+    if (!fortgesetzt) {
+        // Nothing changed: the start screen, the count, nothing told.
+        QCOMPARE(Namen(f.Sichtbar), Namen(Startbildschirm));
+        QCOMPARE(Anzahl_Richtige, 0);
+        QVERIFY(f.Berichtet.empty());
+        return;
+    }
+    QCOMPARE(f.Berichtet.front(), "begonnen fortgesetzt " + Zahl(anzahl));
+    QCOMPARE(f.Berichtet.size(), belohnung ? 1u : 2u); // and the problem shown
+    if (belohnung) {
+        PRUEFEN(Belohnung_pruefen(f, anzahl, Bild_Belohnung(anzahl).Pfad()));
+        f.BtStartClick();
+        QCOMPARE(f.Berichtet.at(1), "begonnen weiter " + Zahl(anzahl));
+        PRUEFEN(Aufgabe_pruefen(f));
+        return;
+    }
+    PRUEFEN(Aufgabe_pruefen(f));
+    QCOMPARE(QString::fromStdString(Zahl(Minuend) + " - " + Zahl(Subtrahend)), aufgabe);
+    QCOMPARE(f.Berichtet.back(), "gezeigt " + aufgabe.toStdString() +
+                                     (anzahl % 2 ? " gross" : " klein") + " Bild " + Zahl(bild) +
+                                     " bei " + Zahl(anzahl));
+    // The series goes on from there: the partner after a small problem, a
+    // new pair after a big one.
+    Richtig(f);
+    if (anzahl == 49) {
+        QCOMPARE(f.Berichtet.back(), "20 - 4 gross \"16\" richtig 50 fertig");
+        return;
+    }
+    QCOMPARE(Anzahl_Richtige, anzahl + 1);
+    if (anzahl % 2 == 0)
+        QCOMPARE(Minuend, bild + 10);
+    else
+        QCOMPARE(Minuend, 6);
 }
 
 QTEST_APPLESS_MAIN(TestAblauf)
