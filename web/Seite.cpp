@@ -65,15 +65,21 @@ EM_JS(void, Seite_Vorlesen, (int e, const char* name, const char* beschreibung),
 });
 EM_JS(void, Seite_Ansagen, (const char* text), { Module.seite.Ansagen(UTF8ToString(text)); });
 EM_JS(void, Seite_Fehler_anzeigen, (const char* meldung), { Module.seite.Fehler_anzeigen(UTF8ToString(meldung)); });
-// Start or Weiter pressed: whether it began a series.
-EM_JS(void, Seite_Start, (bool neue_reihe), { Module.seite.Start(!!neue_reihe); });
-// An answer checked: the problem, the text as read, whether it counted, the
-// right answers of the series with it, whether a reward follows and whether
-// it completed the series.
-EM_JS(void, Seite_Antwort, (int minuend, int subtrahend, const char* text, bool richtig, int anzahl,
-                            bool belohnung, bool fertig), {
-    Module.seite.Antwort(minuend, subtrahend, UTF8ToString(text), !!richtig, anzahl, !!belohnung, !!fertig);
+// What the flow tells of the practice, each as one object with named
+// fields, which the page hands on (inside a learning platform to
+// lernplattform.js).
+EM_JS(void, Seite_Reihe_begonnen, (const char* wie, int anzahl), {
+    Module.seite.Bericht({ was: 'begonnen', wie: UTF8ToString(wie), anzahl });
 });
+EM_JS(void, Seite_Aufgabe_gezeigt, (int bildnummer, int minuend, int subtrahend, bool gross, int anzahl), {
+    Module.seite.Bericht({ was: 'gezeigt', bildnummer, minuend, subtrahend, gross: !!gross, anzahl });
+});
+EM_JS(void, Seite_Antwort_geprueft, (int minuend, int subtrahend, bool gross, const char* text,
+                                     bool richtig, int anzahl, bool belohnung, bool fertig), {
+    Module.seite.Bericht({ was: 'geprueft', minuend, subtrahend, gross: !!gross, text: UTF8ToString(text),
+                           richtig: !!richtig, anzahl, belohnung: !!belohnung, fertig: !!fertig });
+});
+EM_JS(void, Seite_Reihe_abgebrochen, (int anzahl), { Module.seite.Bericht({ was: 'abgebrochen', anzahl }); });
 // clang-format on
 
 namespace
@@ -110,12 +116,7 @@ public:
         Start_einrichten();
     }
 
-    void Visible(Element e, bool sichtbar) override
-    {
-        if (e == Element::BtStart)
-            Start_sichtbar = sichtbar;
-        Seite_Visible(int(e), sichtbar);
-    }
+    void Visible(Element e, bool sichtbar) override { Seite_Visible(int(e), sichtbar); }
     void Text_setzen(Element e, const std::string& text) override
     {
         Seite_Text_setzen(int(e), text.c_str(), e == Element::Edit1 && Eigene_Frage(text, false));
@@ -173,31 +174,25 @@ public:
     }
     void Ansagen(const std::string& text) override { Seite_Ansagen(text.c_str()); }
 
-    // Start or Weiter, and what the page reports of it: Start begins a
-    // series, whose count is 0 (Weiter carries it over).
-    void Start_gemeldet()
+    void Reihe_begonnen(const TReihe_begonnen& e) override
     {
-        const bool neue_reihe = Anzahl_Richtige == 0;
-        Gemeldet([this] { BtStartClick(); }, [neue_reihe] { Seite_Start(neue_reihe); });
+        Seite_Reihe_begonnen(e.wie == Reihenbeginn::Neu      ? "neu"
+                             : e.wie == Reihenbeginn::Weiter ? "weiter"
+                                                             : "fortgesetzt",
+                             e.anzahl);
     }
-
-    // Enter in the answer box, and what the page reports of it: the problem
-    // that was checked, the text as typed, and whether it counted, which the
-    // count of the series tells; a reward follows where Start or Weiter
-    // shows again, and a series is complete where its count starts again.
-    void Antwort_gemeldet()
+    void Aufgabe_gezeigt(const TAufgabe_gezeigt& e) override
     {
-        const int32_t minuend = Minuend;
-        const int32_t subtrahend = Subtrahend;
-        const int32_t vorher = Anzahl_Richtige;
-        const std::string text = Text_lesen(Element::Edit1);
-        Gemeldet([this] { Eingabe_Zahl(); },
-                 [&] {
-                     const bool richtig = Anzahl_Richtige != vorher;
-                     Seite_Antwort(minuend, subtrahend, text.c_str(), richtig,
-                                   richtig ? vorher + 1 : vorher, richtig && Start_sichtbar,
-                                   richtig && Anzahl_Richtige == 0);
-                 });
+        Seite_Aufgabe_gezeigt(e.bildnummer, e.minuend, e.subtrahend, e.gross, e.anzahl);
+    }
+    void Antwort_geprueft(const TAntwort_geprueft& e) override
+    {
+        Seite_Antwort_geprueft(e.minuend, e.subtrahend, e.gross, e.text.c_str(), e.richtig,
+                               e.anzahl, e.belohnung, e.fertig);
+    }
+    void Reihe_abgebrochen(const TReihe_abgebrochen& e) override
+    {
+        Seite_Reihe_abgebrochen(e.anzahl);
     }
 
     // A file the page fetched has arrived: shown if Image1 waits for it.
@@ -210,23 +205,8 @@ public:
     }
 
 private:
-    // Runs a routine of the flow, then tells the page of it, also where a
-    // picture could not be shown.
-    template <typename Routine, typename Melden>
-    static void Gemeldet(Routine&& routine, Melden&& melden)
-    {
-        try {
-            routine();
-        } catch (const EBildFehler&) {
-            melden();
-            throw;
-        }
-        melden();
-    }
-
     std::string Gezeigt;  // the picture Image1 shows
     std::string Erwartet; // the picture Image1 waits for
-    bool Start_sichtbar = Zeile(Element::BtStart).sichtbar;
 };
 
 TSeite Form1;
@@ -249,7 +229,7 @@ EMSCRIPTEN_KEEPALIVE void Form1_FormCreate()
 
 EMSCRIPTEN_KEEPALIVE void Form1_BtStartClick()
 {
-    Sicher_ausfuehren([] { Form1.Start_gemeldet(); });
+    Sicher_ausfuehren([] { Form1.BtStartClick(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void Form1_BtStopClick()
@@ -259,7 +239,21 @@ EMSCRIPTEN_KEEPALIVE void Form1_BtStopClick()
 
 EMSCRIPTEN_KEEPALIVE void Form1_Edit1KeyPress()
 {
-    Sicher_ausfuehren([] { Form1.Antwort_gemeldet(); });
+    Sicher_ausfuehren([] { Form1.Eingabe_Zahl(); });
+}
+
+// A series taken up again where an earlier session left it (inside a
+// learning platform): whether it was; a place no series can reach leaves the
+// start screen.
+EMSCRIPTEN_KEEPALIVE bool Form1_Reihe_fortsetzen(int bildnummer, int subtrahend, int anzahl,
+                                                 bool belohnung)
+{
+    const TReihenlage lage{bildnummer, subtrahend, anzahl, belohnung};
+    if (!TAblauf::Reihenlage_moeglich(lage))
+        return false;
+    // Taken up also where its picture cannot be shown, as Start would be.
+    Sicher_ausfuehren([&lage] { Form1.Reihe_fortsetzen(lage); });
+    return true;
 }
 
 // The picture of number i (in the order of the page's Bilder) has arrived:

@@ -106,10 +106,9 @@ const seite = {
     document.getElementById('Fehlertext').textContent = meldung;
     if (!Fehlerbox.open) Fehlerbox.showModal();
   },
-  // Start pressed, and an answer the flow has checked: only a learning
-  // platform hears of them (lernplattform.js).
-  Start() {},
-  Antwort() {},
+  // What the flow tells of the practice: only a learning platform hears of
+  // it (lernplattform.js).
+  Bericht() {},
 };
 
 // The touch layout (beruehrung.css) is the one with the number pad: there
@@ -210,6 +209,40 @@ function Lernplattform() {
   return suchen(window) || suchen(window.opener);
 }
 const API = Lernplattform();
+let Plattform = null;
+if (API) document.documentElement.dataset.plattform = '';
+
+// Inside a learning platform's frame, the part of it the child can see: a
+// platform may make its frame taller than the screen, or place it partly
+// below the screen's edge. The window is fitted into that part (vorab.js,
+// and in the touch layout the body as --sicht-*), measured once the start
+// screen is shown and again when the screen is resized or turned, never
+// while the platform's page scrolls, so that nothing moves under a finger.
+function Sichtbarer_Teil() {
+  return new Promise((gemessen) => {
+    const beobachter = new IntersectionObserver(([eintrag]) => {
+      beobachter.disconnect();
+      gemessen(eintrag.intersectionRect);
+    });
+    beobachter.observe(document.documentElement);
+  });
+}
+async function In_den_Rahmen() {
+  const teil = await Sichtbarer_Teil();
+  const wurzel = document.documentElement.style;
+  // Not on the screen at all, or all of it: the whole frame.
+  const ganz = teil.width < 1 || teil.height < 1 ||
+    (teil.width >= innerWidth - 1 && teil.height >= innerHeight - 1);
+  for (const [name, wert] of [['links', teil.left], ['oben', teil.top], ['breite', teil.width], ['hoehe', teil.height]]) {
+    if (ganz) wurzel.removeProperty(`--sicht-${name}`);
+    else wurzel.setProperty(`--sicht-${name}`, `${wert}px`);
+  }
+  Vorab.Einpassen(ganz ? null : { width: teil.width, height: teil.height, offsetLeft: teil.left, offsetTop: teil.top });
+}
+if (API && window.parent !== window) {
+  In_den_Rahmen();
+  addEventListener('resize', In_den_Rahmen);
+}
 
 // What was pressed before this script was there (vorab.js kept it).
 const Frueher = Vorab.Uebernehmen();
@@ -232,8 +265,9 @@ try {
   });
   performance.mark('morvelin-modul');
   if (API) {
-    const { Melden } = await import('./lernplattform.js');
-    Object.assign(seite, Melden(API));
+    const { Berichten } = await import('./lernplattform.js');
+    Plattform = Berichten(API);
+    if (Plattform.Bericht) seite.Bericht = Plattform.Bericht;
   }
   await Startbild;
 } finally {
@@ -241,7 +275,11 @@ try {
 }
 Modul._Form1_FormCreate();
 if (!performance.getEntriesByName('morvelin-startbildschirm').length) performance.mark('morvelin-startbildschirm');
-if (Start_wartet) Modul._Form1_BtStartClick();
+// Inside a learning platform, an unfinished series of an earlier session
+// takes the start screen's place, once.
+const lage = Plattform?.Fortsetzung;
+const Fortgesetzt = !!lage && !!Modul._Form1_Reihe_fortsetzen(lage.bildnummer, lage.subtrahend, lage.anzahl, lage.belohnung);
+if (Start_wartet && !Fortgesetzt) Modul._Form1_BtStartClick();
 
 // The others once the start screen is painted, in the order the flow shows
 // them (the problems', then the rewards'), a few at a time.

@@ -493,7 +493,8 @@ export const Szenarien = [
           assert.equal((await Zustand(sco)).start, 'Weiter');
           const [aufrufe, cmi] = await spieler.js(() => [window.Aufrufe, window.Gespeichert()]);
           assert.deepEqual(aufrufe.filter((a) => a.name !== 'LMSGetLastError' && a.fehler !== '0'), []);
-          assert.equal(aufrufe.filter((a) => a.name === 'LMSCommit').length, 1);
+          // On connecting, and at the reward.
+          assert.equal(aufrufe.filter((a) => a.name === 'LMSCommit').length, 2);
           assert.deepEqual([cmi.core.lesson_status, cmi.core.score.raw], ['incomplete', '20']);
           const interaktionen = Object.values(cmi.interactions);
           assert.equal(interaktionen.length, 10 + falsch);

@@ -1,8 +1,10 @@
 // The learning package as a learning platform plays it (Lernplattform.mjs:
-// scorm-again's SCORM 1.2 run-time as the player's API), in Debian's
-// chromium: a whole series and what the run-time holds of it, a Stop and a
-// new series, leaving in the middle, the package in a frame and in a new
-// window, and with no platform at all. Besides what the run-time checks,
+// scorm-again's SCORM 1.2 run-time as the player's API, set as Moodle's
+// behaves), in Debian's chromium: a whole series and what the run-time holds
+// of it, the order of its last commits, a Stop and a new series, leaving
+// before Start and in the middle, a later session that takes the series up
+// again, review and browse, the objectives, the package in a frame and in a
+// new window, and with no platform at all. Besides what the run-time checks,
 // what a stricter platform would: no call after LMSFinish, the suspend data
 // within 4096 characters, the session time with 2 to 4 digits of hours. The
 // manifest against the SCORM 1.2 schemas, and the zip's files and the
@@ -106,8 +108,65 @@ function Streng(aufrufe) {
 
 const Gesetzt = (aufrufe, element) => aufrufe.filter((a) => a.name === 'LMSSetValue' && a.argumente[0] === element)
   .map((a) => a.argumente[1]);
+// The calls as a list of words: LMSCommit, cmi.core.exit=suspend …
+const Folge = (aufrufe) => aufrufe.filter((a) => a.name !== 'LMSGetLastError' && a.name !== 'LMSGetValue')
+  .map((a) => (a.name === 'LMSSetValue' ? `${a.argumente[0]}=${a.argumente[1]}` : a.name));
 
-test('a whole series with wrong answers: completed, score 100, every answer an interaction, a commit at each reward', async (t) => {
+const ID = /^aufgabe_(\d{1,2})_minus_(\d{1,2})_(klein|gross)_(\d+)$/;
+// The objectives as the interactions give them: for each member of a pair,
+// the per cent of its problems answered right at the first try, a problem
+// being the answers from one right answer (or the start) to the next.
+function Ziele_gezaehlt(interaktionen) {
+  const zaehler = { klein: [0, 0], gross: [0, 0] };
+  let neu = true;
+  for (const i of interaktionen) {
+    const [, , , glied, nummer] = i.id.match(ID);
+    if (nummer === '1') neu = true; // a new series
+    if (neu) {
+      zaehler[glied][0]++;
+      if (i.result === 'correct') zaehler[glied][1]++;
+    }
+    neu = i.result === 'correct';
+  }
+  return Object.fromEntries(Object.entries(zaehler).map(([g, [n, r]]) => [g, String(Math.round((100 * r) / n))]));
+}
+const Ziele = (cmi) => Object.fromEntries(Object.values(cmi.objectives)
+  .map((z) => [z.id === 'kleine_aufgaben' ? 'klein' : z.id === 'grosse_aufgaben' ? 'gross' : z.id, z.score.raw]));
+
+// What a platform hands a later session of the attempt, from what the run-time
+// held when the last one finished: a suspended attempt is resumed.
+function Naechster_Versuch(flach, weitere = {}) {
+  const versuch = {};
+  for (const [element, wert] of Object.entries(flach)) {
+    if (/^cmi\.(core\.(lesson_status|score\.(raw|min|max))|suspend_data|interactions\.\d+\.|objectives\.\d+\.)/.test(element) &&
+        !element.endsWith('._children') && !element.endsWith('._count') && wert !== '') versuch[element] = wert;
+  }
+  versuch['cmi.core.entry'] = flach['cmi.core.exit'] === 'suspend' ? 'resume' : '';
+  return { ...versuch, ...weitere };
+}
+const Mit_Versuch = (versuch, abfrage = 'modus=rahmen') => `${abfrage}&versuch=${encodeURIComponent(JSON.stringify(versuch))}`;
+
+// Leaves the package's page as a child does: the page hidden, then closed;
+// done when the platform has heard LMSFinish.
+async function Verlassen(spieler, fenster) {
+  await fenster.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await fenster.close({ runBeforeUnload: true });
+  await spieler.waitForFunction(() => window.Aufrufe.some((a) => a.name === 'LMSFinish'), null, { timeout: 10000 });
+}
+
+// The package in a new window, ready; `abfrage` for the player.
+async function Im_Fenster(kontext, abfrage = 'modus=fenster') {
+  const spieler = await kontext.newPage();
+  await spieler.goto(plattform.spieler(abfrage));
+  const [fenster] = await Promise.all([kontext.waitForEvent('page'), spieler.click('#oeffnen')]);
+  await fenster.waitForSelector('#Form1[data-bereit]', { state: 'attached', timeout: 20000 });
+  return { spieler, fenster };
+}
+
+test('a whole series with wrong answers: completed, score 100, every answer an interaction, the objectives, a commit at each reward', async (t) => {
   const { kontext, spieler, sco, fehler, fremd } = await Spielen();
   try {
     await sco.click(`#${Id.BtStart}`);
@@ -123,21 +182,50 @@ test('a whole series with wrong answers: completed, score 100, every answer an i
     const interaktionen = Object.values(cmi.interactions);
     assert.equal(interaktionen.length, 50 + falsch);
     for (const [n, i] of interaktionen.entries()) {
-      const [, minuend, subtrahend, nummer] = (i.id.match(/^aufgabe_(\d{1,2})_minus_(\d{1,2})_(\d+)$/) || [i.id]).map(Number);
-      assert.equal(nummer, n + 1, i.id);
+      const [, minuend, subtrahend, glied, nummer] = (i.id.match(ID) || [i.id]);
+      assert.equal(Number(nummer), n + 1, i.id);
+      // A wrong answer is to the problem its next right answer solves.
+      assert.equal(glied, interaktionen.slice(n).find((k) => k.result === 'correct').id.match(ID)[3], i.id);
       assert.equal(i.type, 'numeric');
       assert.equal(i.correct_responses[0].pattern, String(minuend - subtrahend));
       assert.equal(i.result, i.student_response === String(minuend - subtrahend) ? 'correct' : 'wrong');
       assert.match(i.time, /^\d{2}:\d{2}:\d{2}$/);
       assert.match(i.latency, SITZUNGSZEIT);
     }
+    // Small problems and big partners alternate, a pair's members one after the other.
+    const glieder = interaktionen.filter((i) => i.result === 'correct').map((i) => i.id.match(ID)[3]);
+    assert.deepEqual(glieder, Array.from({ length: 50 }, (_, i) => (i % 2 ? 'gross' : 'klein')));
     assert.equal(interaktionen.filter((i) => i.result === 'wrong').length, falsch);
-    // At every reward and at the fiftieth right answer.
-    assert.equal(aufrufe.filter((a) => a.name === 'LMSCommit').length, 5);
-    assert.equal(plattform.commits.length >= 5, true);
+    assert.deepEqual(Ziele(cmi), Ziele_gezaehlt(interaktionen));
+    assert.deepEqual(Object.values(cmi.objectives).map((z) => z.status), ['completed', 'completed']);
+    // On connecting, at every reward and twice at the fiftieth right answer.
+    assert.equal(aufrufe.filter((a) => a.name === 'LMSCommit').length, 7);
+    assert.ok(plattform.commits.length >= 7);
     assert.deepEqual([fehler, fremd], [[], []]);
     t.diagnostic(`the run-time holds: status ${cmi.core.lesson_status}, score ${cmi.core.score.raw}, ` +
-      `${interaktionen.length} interactions (${falsch} wrong), ${aufrufe.filter((a) => a.name === 'LMSCommit').length} commits`);
+      `${interaktionen.length} interactions (${falsch} wrong), objectives ${JSON.stringify(Ziele(cmi))}, ` +
+      `${aufrufe.filter((a) => a.name === 'LMSCommit').length} commits`);
+  } finally {
+    await kontext.close();
+  }
+});
+
+test('a whole series: the status completed and a commit first, then the score and a commit', async () => {
+  const { kontext, spieler, sco } = await Spielen();
+  try {
+    await sco.click(`#${Id.BtStart}`);
+    await Ueben(sco, 50);
+    const folge = Folge(await Aufrufe(spieler));
+    const fertig = folge.indexOf('cmi.core.lesson_status=completed');
+    const ende = folge.slice(fertig);
+    const erster = ende.indexOf('LMSCommit');
+    assert.ok(erster > 0 && !ende.slice(0, erster).some((f) => f.startsWith('cmi.core.score.raw=')), ende.join(' '));
+    const punkte = ende.indexOf('cmi.core.score.raw=100');
+    assert.ok(punkte > erster && ende.indexOf('LMSCommit', punkte) > punkte, ende.join(' '));
+    // What the platform received: the status with the score before, then the full score.
+    const [vorletzter, letzter] = plattform.commits.slice(-2).map((c) => (c.cmi ?? c).core);
+    assert.deepEqual([vorletzter.lesson_status, vorletzter.score.raw, letzter.lesson_status, letzter.score.raw],
+      ['completed', '98', 'completed', '100']);
   } finally {
     await kontext.close();
   }
@@ -161,13 +249,40 @@ test('a Stop and a new series keep the best score', async () => {
   }
 });
 
-// The package in a new window, ready.
-async function Im_Fenster(kontext) {
-  const spieler = await kontext.newPage();
-  await spieler.goto(plattform.spieler('modus=fenster'));
-  const [fenster] = await Promise.all([kontext.waitForEvent('page'), spieler.click('#oeffnen')]);
-  await fenster.waitForSelector('#Form1[data-bereit]', { state: 'attached', timeout: 20000 });
-  return { spieler, fenster };
+test('a child who opens the package and leaves without Start: incomplete, never completed', async () => {
+  const kontext = await browser.newContext();
+  try {
+    const { spieler, fenster } = await Im_Fenster(kontext);
+    await Verlassen(spieler, fenster);
+    const aufrufe = await Aufrufe(spieler);
+    Streng(aufrufe);
+    const folge = Folge(aufrufe);
+    // Set as soon as it is connected, and committed then.
+    assert.deepEqual(folge.slice(0, 3), ['LMSInitialize', 'cmi.core.lesson_status=incomplete', 'LMSCommit']);
+    const cmi = await Gespeichert(spieler);
+    assert.deepEqual([cmi.core.lesson_status, cmi.core.score.raw, Object.keys(cmi.interactions).length], ['incomplete', '', 0]);
+  } finally {
+    await kontext.close();
+  }
+});
+
+for (const status of ['completed', 'passed']) {
+  test(`an attempt the platform holds as ${status} stays ${status}`, async () => {
+    const kontext = await browser.newContext();
+    try {
+      const { spieler, fenster } = await Im_Fenster(kontext, Mit_Versuch({ 'cmi.core.lesson_status': status, 'cmi.core.score.raw': '100' }, 'modus=fenster'));
+      await fenster.click(`#${Id.BtStart}`);
+      await Ueben(fenster, 2);
+      await Verlassen(spieler, fenster);
+      const aufrufe = await Aufrufe(spieler);
+      Streng(aufrufe);
+      assert.deepEqual(Gesetzt(aufrufe, 'cmi.core.lesson_status'), []);
+      assert.deepEqual(Gesetzt(aufrufe, 'cmi.core.exit'), ['']);
+      assert.equal((await Gespeichert(spieler)).core.lesson_status, status);
+    } finally {
+      await kontext.close();
+    }
+  });
 }
 
 test('leaving in the middle: a commit when the page is hidden, LMSFinish as it goes, with its time and suspend', async () => {
@@ -177,19 +292,11 @@ test('leaving in the middle: a commit when the page is hidden, LMSFinish as it g
     await fenster.click(`#${Id.BtStart}`);
     await Ueben(fenster, 3);
     const vorher = (await Aufrufe(spieler)).length;
-    // The child turns to another tab (as the browser tells the page, which
-    // headless Chromium does not do by itself), then closes the package's.
-    await fenster.evaluate(() => {
-      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
-    await fenster.close({ runBeforeUnload: true });
-    await spieler.waitForFunction(() => window.Aufrufe.some((a) => a.name === 'LMSFinish'), null, { timeout: 10000 });
+    await Verlassen(spieler, fenster);
     const aufrufe = await Aufrufe(spieler);
     Streng(aufrufe);
-    const danach = aufrufe.slice(vorher).map((a) => (a.name === 'LMSSetValue' ? `${a.argumente[0]}=${a.argumente[1]}` : a.name))
-      .filter((a) => a !== 'LMSGetLastError');
-    assert.equal(danach[0], 'LMSCommit');
+    const danach = Folge(aufrufe.slice(vorher));
+    assert.ok(danach.indexOf('LMSCommit') >= 0 && danach.indexOf('LMSCommit') < danach.indexOf('LMSFinish'), danach.join(' '));
     assert.equal(danach.at(-1), 'LMSFinish');
     assert.ok(danach.includes('cmi.core.exit=suspend'), danach.join(' '));
     assert.match(danach.find((a) => a.startsWith('cmi.core.session_time=')), /=\d{2,4}:\d{2}:\d{2}/);
@@ -214,18 +321,150 @@ test('in a new window the package finds the platform through its opener', async 
   }
 });
 
-// Moodle shows a package in the course page in a frame 500 pixels high by
-// default; on a phone it is narrow too.
-for (const [breite, hoehe] of [[320, 480], [360, 500], [1000, 500]]) {
-  test(`in a frame of ${breite} x ${hoehe} the whole panel is seen, nothing over anything`, async () => {
-    const { kontext, sco } = await Spielen(`modus=rahmen&breite=${breite}&hoehe=${hoehe}`);
+// What the screen shows of the series, for two sessions to compare.
+const Lage = (seite) => seite.evaluate(() => ({
+  aufgabe: `${document.getElementById('Lb3').textContent} - ${document.getElementById('Lb5').textContent}`,
+  anzahl: document.getElementById('Edit2').value,
+  start: document.getElementById('BtStart').hidden ? null : document.getElementById('BtStart').textContent,
+  antwort: document.getElementById('Edit1').hidden ? null : document.getElementById('Edit1').value,
+}));
+
+// A first session up to a count, its last problem answered wrong once where
+// `falsch`; then the next session the platform opens.
+async function Zwei_Sitzungen(kontext, bis, falsch) {
+  const erste = await Im_Fenster(kontext);
+  await erste.fenster.click(`#${Id.BtStart}`);
+  await Ueben(erste.fenster, bis);
+  if (falsch) await Antworten(erste.fenster, String((await Loesung(erste.fenster)) + 1));
+  const verlassen = await Lage(erste.fenster);
+  await Verlassen(erste.spieler, erste.fenster);
+  Streng(await Aufrufe(erste.spieler));
+  const versuch = Naechster_Versuch(await erste.spieler.evaluate(() => window.Flach()));
+  const zweite = await Im_Fenster(kontext, Mit_Versuch(versuch, 'modus=fenster'));
+  return { verlassen, versuch, zweite };
+}
+
+test('a child who leaves at 17 of 50 finds 17 in the next session, the same problem, the answers numbered on', async () => {
+  const kontext = await browser.newContext();
+  try {
+    const { verlassen, versuch, zweite } = await Zwei_Sitzungen(kontext, 17, true);
+    assert.equal(versuch['cmi.core.entry'], 'resume');
+    assert.ok(versuch['cmi.suspend_data'].length <= 4096);
+    const { spieler, fenster } = zweite;
+    assert.deepEqual(await Lage(fenster), { ...verlassen, antwort: '?' });
+    assert.deepEqual([verlassen.anzahl, await fenster.evaluate(() => document.activeElement.id)], ['17', 'Edit1']);
+    const vorher = Number(versuch['cmi.interactions._count'] ?? Object.keys(versuch).filter((k) => /^cmi\.interactions\.\d+\.id$/.test(k)).length);
+    await Antworten(fenster, String(await Loesung(fenster)));
+    assert.equal(await fenster.evaluate(() => document.getElementById('Edit2').value), '18');
+    await Ueben(fenster, 20);
+    await Verlassen(spieler, fenster);
+    Streng(await Aufrufe(spieler));
+    const cmi = await Gespeichert(spieler);
+    const interaktionen = Object.values(cmi.interactions);
+    // The answers of both sessions, one list, numbered on from the first.
+    assert.deepEqual(interaktionen.map((i) => Number(i.id.match(ID)[4])), interaktionen.map((_, n) => n + 1));
+    assert.ok(interaktionen.length > vorher);
+    // The problem left with a wrong answer was no right answer at the first try.
+    assert.deepEqual(Ziele(cmi), Ziele_gezaehlt(interaktionen));
+    assert.deepEqual([cmi.core.lesson_status, cmi.core.score.raw], ['incomplete', '40']);
+  } finally {
+    await kontext.close();
+  }
+});
+
+test('a child who leaves on the reward screen finds it in the next session, Weiter goes on from 10', async () => {
+  const kontext = await browser.newContext();
+  try {
+    const { zweite } = await Zwei_Sitzungen(kontext, 10, false);
+    const { fenster } = zweite;
+    const lage = await Lage(fenster);
+    assert.deepEqual([lage.start, lage.anzahl, lage.antwort], ['Weiter', '10', null]);
+    await fenster.click(`#${Id.BtStart}`);
+    await fenster.waitForFunction(() => document.activeElement?.id === 'Edit1');
+    assert.equal(await fenster.evaluate(() => document.getElementById('Edit2').value), '10');
+  } finally {
+    await kontext.close();
+  }
+});
+
+for (const [name, versuch] of [
+  ['suspend data that cannot be read', { 'cmi.core.entry': 'resume', 'cmi.suspend_data': 'kaputt{' }],
+  ['a series no flow can reach', { 'cmi.core.entry': 'resume',
+    'cmi.suspend_data': JSON.stringify({ reihe: { bildnummer: 4, subtrahend: 9, anzahl: 3, belohnung: false, beantwortet: false }, nummer: 3, klein: [2, 2], gross: [1, 1] }) }],
+  ['a series not resumed by the platform', { 'cmi.core.entry': '',
+    'cmi.suspend_data': JSON.stringify({ reihe: { bildnummer: 4, subtrahend: 2, anzahl: 3, belohnung: false, beantwortet: false }, nummer: 3, klein: [2, 2], gross: [1, 1] }) }],
+]) {
+  test(`${name}: the start screen, no error`, async () => {
+    const kontext = await browser.newContext();
     try {
-      await sco.click(`#${Id.BtStart}`);
+      const { spieler, fenster } = await Im_Fenster(kontext, Mit_Versuch({ 'cmi.core.lesson_status': 'incomplete', ...versuch }, 'modus=fenster'));
+      assert.deepEqual(await Lage(fenster), { aufgabe: 'Lb3 - Lb5', anzahl: '', start: 'Start', antwort: null });
+      await fenster.click(`#${Id.BtStart}`);
+      await Ueben(fenster, 1);
+      Streng(await Aufrufe(spieler));
+    } finally {
+      await kontext.close();
+    }
+  });
+}
+
+for (const [modus, eintritt, status] of [['review', 'resume', 'completed'], ['browse', 'ab-initio', 'not attempted']]) {
+  test(`in ${modus} mode the package is the plain drill and sends nothing but LMSFinish`, async () => {
+    const kontext = await browser.newContext();
+    try {
+      const lage = JSON.stringify({ reihe: { bildnummer: 4, subtrahend: 2, anzahl: 3, belohnung: false, beantwortet: false }, nummer: 3, klein: [2, 2], gross: [1, 1] });
+      const { spieler, fenster } = await Im_Fenster(kontext, Mit_Versuch({ 'cmi.core.lesson_mode': modus, 'cmi.core.entry': eintritt,
+        'cmi.core.lesson_status': status, 'cmi.suspend_data': lage }, 'modus=fenster'));
+      // The start screen, whatever an earlier session kept.
+      assert.deepEqual((await Lage(fenster)).start, 'Start');
+      await fenster.click(`#${Id.BtStart}`);
+      await Ueben(fenster, 11);
+      await Verlassen(spieler, fenster);
+      const aufrufe = await Aufrufe(spieler);
+      Streng(aufrufe);
+      assert.deepEqual(Folge(aufrufe), ['LMSInitialize', 'LMSFinish']);
+    } finally {
+      await kontext.close();
+    }
+  });
+}
+
+// The package in a platform's frame, as Moodle shows it: a frame of its own
+// size, at least 666 pixels high whatever the screen, below the course
+// page's heading, on a screen that shows only part of it; on a phone a
+// floating button over the screen's bottom-left corner. The player's
+// heading takes 44 pixels above the frame (Lernplattform.mjs), `oben` more.
+const RAHMEN_OBEN = 44;
+for (const [name, { schirm, rahmen, oben = 0, finger = false, knopf = 0 }] of [
+  ['a laptop, a frame of 714 x 666 of which 508 px are on the screen', { schirm: [1366, RAHMEN_OBEN + 150 + 508], rahmen: [714, 666], oben: 150 }],
+  ['a new window of 500 px, its frame 666 px high', { schirm: [1280, 500], rahmen: [1256, 666] }],
+  ['a tablet, the frame\'s foot below the screen', { schirm: [1280, 800], rahmen: [1256, 666], oben: 200, finger: true }],
+  ['a phone, a button over the bottom-left corner', { schirm: [390, 844], rahmen: [366, 666], oben: 200, finger: true, knopf: 56 }],
+  ['a phone, the frame 63 px lower (Moodle 5.0), a button over the corner', { schirm: [390, 844], rahmen: [366, 666], oben: 263, finger: true, knopf: 56 }],
+  ['a frame of 320 x 480, all on the screen', { schirm: [400, 600], rahmen: [320, 480], finger: true }],
+  ['a frame of 360 x 500, all on the screen', { schirm: [420, 620], rahmen: [360, 500], finger: true }],
+  ['a frame of 1000 x 500, all on the screen', { schirm: [1100, 620], rahmen: [1000, 500] }],
+]) {
+  test(`${name}: the window and every control in the part that can be seen, clear of each other and of the button, no scrollbar in the frame`, async () => {
+    const kontext = await browser.newContext({ viewport: { width: schirm[0], height: schirm[1] }, hasTouch: finger, isMobile: finger });
+    const spieler = await kontext.newPage();
+    try {
+      await spieler.goto(plattform.spieler(`modus=rahmen&breite=${rahmen[0]}&hoehe=${rahmen[1]}&oben=${oben}${knopf ? `&knopf=${knopf}` : ''}`));
+      const sco = await Paket(spieler);
+      await (finger ? sco.tap(`#${Id.BtStart}`) : sco.click(`#${Id.BtStart}`));
       // A big partner: two digits in the problem.
       while (Number(await Text(sco, Id.Lb3)) < 10) await Antworten(sco, String(await Loesung(sco)));
-      // Each element's box; the picture box's by the picture drawn in it
-      // (the design lets the box reach over the ten-block, the picture not).
-      const kaesten = await sco.evaluate(() => {
+      await sco.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0);
+      const lage = await spieler.evaluate(() => {
+        const r = document.getElementById('sco').getBoundingClientRect();
+        const k = document.getElementById('kursindex')?.getBoundingClientRect();
+        return { rahmen: [r.left, r.top], sicht: [Math.max(r.left, 0), Math.max(r.top, 0), Math.min(r.right, innerWidth), Math.min(r.bottom, innerHeight)],
+          knopf: k && [k.left, k.top, k.right, k.bottom] };
+      });
+      // Each element's box in the player's page; the picture box's by the
+      // picture drawn in it (the design lets the box reach over the
+      // ten-block, the picture not).
+      const kaesten = (await sco.evaluate(() => {
         const gezeichnet = (bild) => {
           const r = bild.getBoundingClientRect();
           const massstab = r.width / bild.offsetWidth;
@@ -235,26 +474,39 @@ for (const [breite, hoehe] of [[320, 480], [360, 500], [1000, 500]]) {
           const [x, y] = [r.left + (r.width - b) / 2, r.top + (r.height - h) / 2];
           return [x, y, x + b, y + h];
         };
-        return [...document.querySelectorAll('#Form1 > *, #Ziffernblock > button')]
+        return [...document.querySelectorAll('#Form1, #Form1 > *, #Ziffernblock > button')]
           .filter((e) => !e.hidden && !e.matches('.unsichtbar, #Ziffernblock') && getComputedStyle(e).visibility !== 'hidden')
           .map((e) => {
             const r = e.getBoundingClientRect();
-            return { id: e.id || e.textContent, r: e.matches('img') ? gezeichnet(e) : [r.left, r.top, r.right, r.bottom] };
+            return { id: e.id || e.textContent, bedienung: e.matches('button, input'), r: e.matches('img') ? gezeichnet(e) : [r.left, r.top, r.right, r.bottom] };
           })
           .filter((k) => k.r[2] > k.r[0]);
-      });
+      })).map((k) => ({ ...k, r: [k.r[0] + lage.rahmen[0], k.r[1] + lage.rahmen[1], k.r[2] + lage.rahmen[0], k.r[3] + lage.rahmen[1]] }));
+      const [x0, y0, x1, y1] = lage.sicht;
       for (const { id, r } of kaesten) {
-        assert.ok(r[0] >= -0.5 && r[1] >= -0.5 && r[2] <= breite + 0.5 && r[3] <= hoehe + 0.5, `${id} at ${r.map(Math.round)}`);
+        assert.ok(r[0] >= x0 - 0.5 && r[1] >= y0 - 0.5 && r[2] <= x1 + 0.5 && r[3] <= y1 + 0.5, `${id} at ${r.map(Math.round)}, seen ${lage.sicht.map(Math.round)}`);
       }
+      const ueber = (a, b) => Math.min(a[2], b[2]) - Math.max(a[0], b[0]) > 1 && Math.min(a[3], b[3]) - Math.max(a[1], b[1]) > 1;
+      for (const { id, r, bedienung } of kaesten) if (lage.knopf && bedienung) assert.ok(!ueber(r, lage.knopf), `${id} under the platform's button`);
       // Where the page arranges the elements for the screen itself (the
       // touch layout), none over another; elsewhere they stand as designed.
       const angeordnet = await sco.evaluate(() => getComputedStyle(document.getElementById('Ziffernblock')).display !== 'none');
-      assert.equal(angeordnet, breite < 640);
-      for (const [i, a] of (angeordnet ? kaesten : []).entries()) {
-        for (const b of kaesten.slice(i + 1)) {
-          const ueber = Math.min(a.r[2], b.r[2]) - Math.max(a.r[0], b.r[0]) > 1 && Math.min(a.r[3], b.r[3]) - Math.max(a.r[1], b.r[1]) > 1;
-          assert.ok(!ueber, `${a.id} over ${b.id}`);
-        }
+      assert.equal(angeordnet, finger || rahmen[0] < 640);
+      const elemente = kaesten.filter((k) => k.id !== 'Form1');
+      for (const [i, a] of (angeordnet ? elemente : []).entries()) {
+        for (const b of elemente.slice(i + 1)) assert.ok(!ueber(a.r, b.r), `${a.id} over ${b.id}`);
+      }
+      assert.deepEqual(await sco.evaluate(() => [document.scrollingElement.scrollHeight <= innerHeight, document.scrollingElement.scrollWidth <= innerWidth]), [true, true]);
+      if (finger && await spieler.evaluate(() => document.scrollingElement.scrollHeight > innerHeight)) {
+        // A swipe up on the picture scrolls the platform's page around the frame.
+        const bild = kaesten.find((k) => k.id === Id.Image1).r;
+        const [x, y] = [(bild[0] + bild[2]) / 2, (bild[1] + bild[3]) / 2];
+        const cdp = await kontext.newCDPSession(spieler);
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+        for (let i = 1; i <= 8; i++) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x, y: y - 10 * i }] });
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await spieler.waitForFunction(() => scrollY > 0, null, { timeout: 5000 })
+          .catch(() => assert.fail('the platform\'s page did not scroll'));
       }
     } finally {
       await kontext.close();
