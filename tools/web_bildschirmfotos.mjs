@@ -2,10 +2,12 @@
 // built site in Debian's chromium: a laptop's screen, and the touch layout on
 // a phone and a tablet, upright and on their side, each on a big partner
 // with its ten-block and a digit typed on the pad; the learning package in a
-// learning platform's page.
+// learning platform's page; the teacher's Auswertung of a made-up class.
 // Usage: node tools/web_bildschirmfotos.mjs [folder]   (default: docs/web)
-import { mkdir } from 'node:fs/promises';
+import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { Download } from '../tests/web/Moodle_bericht.mjs';
 import { Server, Browser, Oeffnen, Text, Loesung, Site, Id } from '../tests/web/Pruefstand.mjs';
 import { Entpacken, Plattform } from '../tests/web/Lernplattform.mjs';
 
@@ -66,6 +68,32 @@ await bild_da(sco);
 await foto(s, 'lernplattform');
 await kurs.close();
 await plattform.schliessen();
+
+// The Auswertung of a made-up class of eight: one series each, some
+// mistakes of every kind, the big partners of 6 to 9 harder than the rest.
+const namen = ['Ben Yilmaz', 'Mia Kaya', 'Ole Schmidt', 'Lea Nowak', 'Tom Becker', 'Ida Wolf', 'Emil Kraus', 'Lina Roth'];
+const klasse = namen.map((name, k) => ({
+  name, email: `${name.split(' ')[0].toLowerCase()}@schule.example`,
+  versuche: [[Array.from({ length: 20 + 3 * k }, (_, p) => {
+    const a = (k * 3 + p * 7) % 11;
+    const b = (p * 5 + k) % (a + 1);
+    const fehler = [];
+    if (a >= 6 && p % 2 === k % 2) fehler.push(String(a - b)); // the ten forgotten
+    if (p % 7 === k % 7) fehler.push(String(a - b + 11)); // one off the big one
+    if (a - b + 10 >= 12 && p % 11 === 3) fehler.push(String(a - b + 10).split('').reverse().join(''));
+    return [[`${a}-${b}`, ...(p % 9 === k % 9 ? [String(a - b + 10)] : []), String(a - b)], [`${a + 10}-${b}`, ...fehler, String(a + 10 - b)]];
+  }).flat()]],
+}));
+const download = path.join(ordner, 'auswertung-klasse.ods');
+await writeFile(download, await Download(klasse, { format: 'ods' }));
+const lehrkraft = await browser.newContext({ viewport: { width: 1280, height: 1400 } });
+s = await lehrkraft.newPage();
+await s.goto(pathToFileURL(path.resolve(Site, 'morvelin-auswertung.html')).href);
+await s.setInputFiles('#Dateien', download);
+await s.waitForSelector('#Ergebnis:not([hidden])');
+await s.evaluate(() => document.getElementById('Klasse_Titel').scrollIntoView());
+await foto(s, 'auswertung');
+await lehrkraft.close();
 
 await browser.close();
 await server.schliessen();

@@ -1,13 +1,15 @@
-# Puts the learning package together in ORDNER: the site's files without its
-# service worker and what a home screen takes (manifest and icons), the
-# markup made for the package (INDEX), and imsmanifest.xml naming every other
-# file of the package.
-# Usage: cmake -DSITE=<site> -DINDEX=<index.html> -DVORLAGE=<imsmanifest.xml.in>
-#              -DORDNER=<folder> -P lernpaket.cmake
+# Puts the learning package together in ORDNER: the site's files as the
+# build lists them, with the pictures, without what a home screen takes
+# (manifest and icons), the markup made for the package (INDEX), and
+# imsmanifest.xml naming every other file of the package.
+# Usage: cmake -DSITE=<site> -DLISTE=<seitendateien.txt> -DINDEX=<index.html>
+#              -DVORLAGE=<imsmanifest.xml.in> -DORDNER=<folder> -P lernpaket.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../Projekt.cmake)
 file(REMOVE_RECURSE ${ORDNER})
-file(GLOB_RECURSE dateien RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM dateien index.html sw.js manifest.webmanifest symbol-180.png symbol-256.png)
+file(STRINGS ${LISTE} dateien)
+file(GLOB bilder RELATIVE ${SITE} ${SITE}/bilder/*)
+list(APPEND dateien ${bilder})
+list(REMOVE_ITEM dateien index.html manifest.webmanifest symbol-180.png symbol-256.png)
 set(rechte FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 foreach(datei ${dateien})
     get_filename_component(ordner ${datei} DIRECTORY)

@@ -32,6 +32,8 @@
 // LMSFinish. The child's name is never read. A value the platform refuses is
 // left out, and practice goes on; nothing is called after LMSFinish.
 
+import { Kennung } from './aufgabenkennung.js';
+
 // A time span as SCORM 1.2 writes it: HHHH:MM:SS.SS, the hours 2 to 4 digits.
 function Zeitspanne(ms) {
   const s = Math.min(ms / 1000, 9999 * 3600 + 3599.99);
@@ -172,7 +174,7 @@ export function Berichten(API) {
       nummer++;
       if (interaktionen) {
         const n = `cmi.interactions.${interaktion}.`;
-        interaktionen = Setzen(`${n}id`, `aufgabe_${minuend}_minus_${subtrahend}_${gross ? 'gross' : 'klein'}_${nummer}`);
+        interaktionen = Setzen(`${n}id`, Kennung(minuend, subtrahend, gross, nummer));
         if (interaktionen) {
           Setzen(`${n}type`, 'numeric');
           Setzen(`${n}student_response`, text);

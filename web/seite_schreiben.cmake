@@ -6,11 +6,16 @@
 # inside its platform, does without), or the web server's configuration.
 # Usage: cmake -DVORLAGE=<template> -DZIEL=<file> -DVORAB=<vorab.js, minified>
 #              -DPYTHON=<python3> [-DDATEN=<seite.cmake>] [-DHEIMBILDSCHIRM=ON|OFF]
+#              [-DAUSWERTUNG_RICHTLINIE=<the Auswertung's policy>]
 #              [-D<fact>=<value> ...] -P seite_schreiben.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../Projekt.cmake)
 if(DATEN)
     include(${DATEN})
+endif()
+# The teacher's Auswertung's own policy (auswertung_schreiben.cmake).
+if(AUSWERTUNG_RICHTLINIE)
+    file(READ ${AUSWERTUNG_RICHTLINIE} MORVELIN_AUSWERTUNG_CSP)
 endif()
 # What the page may load: only the site's own files and its first script,
 # allowed by its hash; WebAssembly may be compiled, and the pictures are

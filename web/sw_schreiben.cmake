@@ -1,7 +1,9 @@
-# Writes sw.js into the site: the list of the site's files and a stand made
-# from their contents. Usage: cmake -DSITE=<site> -DVORLAGE=<sw.js> -P sw_schreiben.cmake
-file(GLOB_RECURSE dateien RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM dateien sw.js)
+# Writes sw.js into the site: the list of the files it keeps (those the build
+# lists, and the pictures) and a stand made from their contents.
+# Usage: cmake -DSITE=<site> -DLISTE=<seitendateien.txt> -DVORLAGE=<sw.js> -P sw_schreiben.cmake
+file(STRINGS ${LISTE} dateien)
+file(GLOB bilder RELATIVE ${SITE} ${SITE}/bilder/*)
+list(APPEND dateien ${bilder})
 # Everything the page, its manifest and its styles ask for; the licences
 # are read where they are.
 list(FILTER dateien EXCLUDE REGEX "\\.txt$")

@@ -8,7 +8,8 @@
 //
 // A page offers: js(function, ...arguments) run in the page, klicken(id),
 // tippen(text) and taste('Enter'), 'Tab', 'Escape', 'Backspace' or ' ' to
-// the focused element, laden() to reload, fehler() the errors the engine
+// the focused element, dateien(id, paths) to pick files in a file input,
+// laden() to reload, fehler() the errors the engine
 // reported of the page so far (its console's errors and the page's uncaught
 // ones; null where its driver cannot say), rahmen(id) the same for the page
 // in the frame of that element, schliessen().
@@ -40,6 +41,9 @@ function Werkzeugseite(p, auswerten, schliessen, fehler, rahmen = p) {
     klicken: (id) => rahmen.click(`#${id}`),
     tippen: (text) => p.keyboard.type(text),
     taste: (name) => p.keyboard.press(name),
+    // Playwright's pages set a file input's files, puppeteer's element does.
+    dateien: async (id, pfade) => (rahmen.setInputFiles ? rahmen.setInputFiles(`#${id}`, pfade)
+      : (await rahmen.$(`#${id}`)).uploadFile(...pfade)),
     laden: () => p.reload(),
     fehler: () => [...fehler],
     rahmen: async (id) => Werkzeugseite(p, auswerten, schliessen, fehler, await (await rahmen.$(`#${id}`)).contentFrame()),
@@ -84,6 +88,7 @@ function Webdriverseite(sitzung, schliessen) {
     klicken: async (id) => { await dort(rahmen); return sitzung.klicken(`#${id}`); },
     tippen: async (text) => { await dort(rahmen); return sitzung.tasten(text); },
     taste: async (name) => { await dort(rahmen); return sitzung.tasten(Tasten[name]); },
+    dateien: async (id, pfade) => { await dort(rahmen); return sitzung.dateien(`#${id}`, pfade); },
     laden: async () => { im_rahmen = null; return sitzung.neu_laden(); },
     // Neither driver passes on the console or the page's errors.
     fehler: () => null,

@@ -78,6 +78,8 @@ export async function Sitzung(port, faehigkeiten, fehler = (was) => new Error(wa
     tasten: (zeichen) => befehl('POST', s('/actions'), {
       actions: [{ type: 'key', id: 'tastatur', actions: [...zeichen].flatMap((z) => [{ type: 'keyDown', value: z }, { type: 'keyUp', value: z }]) }],
     }),
+    // Files for a file input: their paths, one a line.
+    dateien: async (css, pfade) => befehl('POST', s(`/element/${await element(css)}/value`), { text: pfade.join('\n') }),
     neu_laden: () => befehl('POST', s('/refresh'), {}),
     groesse: (breite, hoehe) => befehl('POST', s('/window/rect'), { width: breite, height: hoehe }),
     // Into the frame of that element, and back to the page's top.

@@ -80,6 +80,11 @@ test('the server answers with the site\'s files, as they are, and nothing else',
   if (a.kopf.has('Content-Security-Policy')) assert.match(a.kopf.get('Content-Security-Policy'), /frame-ancestors 'none'/);
   a = await Holen('morvelin.wasm');
   assert.deepEqual([a.status, a.art], [200, 'application/wasm']);
+  // The teacher's Auswertung, under a policy of its own that allows no connection.
+  a = await Holen('morvelin-auswertung.html');
+  assert.deepEqual([a.status, a.art], [200, 'text/html']);
+  assert.ok(a.inhalt.includes('<title>Morvelin – Auswertung</title>'), 'the Auswertung');
+  if (a.kopf.has('Content-Security-Policy')) assert.match(a.kopf.get('Content-Security-Policy'), /^default-src 'none'; script-src 'sha256-/);
   a = await Holen('morvelin-scorm.zip');
   assert.equal(a.status, 200);
   assert.ok(a.inhalt.subarray(0, 2).equals(Buffer.from('PK')) && a.inhalt.includes('imsmanifest.xml'), 'the learning package');
