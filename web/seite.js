@@ -281,6 +281,10 @@ const lage = Plattform?.Fortsetzung;
 const Fortgesetzt = !!lage && !!Modul._Form1_Reihe_fortsetzen(lage.bildnummer, lage.subtrahend, lage.anzahl, lage.belohnung);
 if (Start_wartet && !Fortgesetzt) Modul._Form1_BtStartClick();
 
+// The problem's digits, which the start screen does not show, so that they
+// are there when Start is pressed rather than drawn a moment later.
+document.fonts?.load('bold 48px Ziffernschrift');
+
 // The others once the start screen is painted, in the order the flow shows
 // them (the problems', then the rewards'), a few at a time.
 async function Der_Reihe_nach(gleichzeitig) {

@@ -30,8 +30,8 @@ const Laufzeit = await readFile(createRequire(import.meta.url).resolve('scorm-ag
 
 // The player: ?modus=rahmen shows the package in a frame of the given size
 // (breite, hoehe), below a heading of `oben` pixels where given,
-// ?modus=fenster opens it in a new window from a button; ?knopf= floats a
-// button of that size over the screen's bottom-left corner; ?versuch= hands it
+// ?modus=fenster opens it in a new window from a button; ?knopf=1 floats a
+// button over the screen's left edge as Moodle does on a phone; ?versuch= hands it
 // an attempt, the run-time's elements as flat JSON (cmi.core.entry …). Each
 // call of the API is noted in window.Aufrufe as { name, argumente, ergebnis,
 // fehler }; window.Flach() gives what the run-time holds, flat.
@@ -72,11 +72,11 @@ if (suche.get('modus') === 'rahmen') {
   if (suche.get('oben')) document.body.append(Object.assign(document.createElement('div'), { id: 'kopf', style: 'height: ' + suche.get('oben') + 'px' }));
   document.body.append(rahmen);
 }
-// A button the platform floats over the bottom-left corner of the screen,
-// as Moodle's course index on a phone.
+// The button Moodle 4.5 and 5.0 float over a phone's screen for the course
+// index: at its left edge, 41 x 56 pixels, its foot 102 above the screen's.
 if (suche.get('knopf')) {
   const knopf = Object.assign(document.createElement('button'), { id: 'kursindex', textContent: '≡' });
-  knopf.style.cssText = 'position: fixed; left: 12px; bottom: 12px; width: ' + suche.get('knopf') + 'px; height: ' + suche.get('knopf') + 'px; z-index: 10';
+  knopf.style.cssText = 'position: fixed; left: 0; bottom: 102px; width: 41px; height: 56px; padding: 0; z-index: 10';
   document.body.append(knopf);
 }
 document.getElementById('oeffnen').addEventListener('click', () => { window.sco = open(adresse, 'sco'); });

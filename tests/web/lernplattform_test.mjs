@@ -432,15 +432,15 @@ for (const [modus, eintritt, status] of [['review', 'resume', 'completed'], ['br
 // The package in a platform's frame, as Moodle shows it: a frame of its own
 // size, at least 666 pixels high whatever the screen, below the course
 // page's heading, on a screen that shows only part of it; on a phone a
-// floating button over the screen's bottom-left corner. The player's
+// floating button over the screen's left edge. The player's
 // heading takes 44 pixels above the frame (Lernplattform.mjs), `oben` more.
 const RAHMEN_OBEN = 44;
-for (const [name, { schirm, rahmen, oben = 0, finger = false, knopf = 0 }] of [
+for (const [name, { schirm, rahmen, oben = 0, finger = false, knopf = false }] of [
   ['a laptop, a frame of 714 x 666 of which 508 px are on the screen', { schirm: [1366, RAHMEN_OBEN + 150 + 508], rahmen: [714, 666], oben: 150 }],
   ['a new window of 500 px, its frame 666 px high', { schirm: [1280, 500], rahmen: [1256, 666] }],
   ['a tablet, the frame\'s foot below the screen', { schirm: [1280, 800], rahmen: [1256, 666], oben: 200, finger: true }],
-  ['a phone, a button over the bottom-left corner', { schirm: [390, 844], rahmen: [366, 666], oben: 200, finger: true, knopf: 56 }],
-  ['a phone, the frame 63 px lower (Moodle 5.0), a button over the corner', { schirm: [390, 844], rahmen: [366, 666], oben: 263, finger: true, knopf: 56 }],
+  ['a phone, a button over the left edge', { schirm: [390, 844], rahmen: [366, 666], oben: 200, finger: true, knopf: true }],
+  ['a phone, the frame 63 px lower (Moodle 5.0), a button over the left edge', { schirm: [390, 844], rahmen: [366, 666], oben: 263, finger: true, knopf: true }],
   ['a frame of 320 x 480, all on the screen', { schirm: [400, 600], rahmen: [320, 480], finger: true }],
   ['a frame of 360 x 500, all on the screen', { schirm: [420, 620], rahmen: [360, 500], finger: true }],
   ['a frame of 1000 x 500, all on the screen', { schirm: [1100, 620], rahmen: [1000, 500] }],
@@ -449,7 +449,7 @@ for (const [name, { schirm, rahmen, oben = 0, finger = false, knopf = 0 }] of [
     const kontext = await browser.newContext({ viewport: { width: schirm[0], height: schirm[1] }, hasTouch: finger, isMobile: finger });
     const spieler = await kontext.newPage();
     try {
-      await spieler.goto(plattform.spieler(`modus=rahmen&breite=${rahmen[0]}&hoehe=${rahmen[1]}&oben=${oben}${knopf ? `&knopf=${knopf}` : ''}`));
+      await spieler.goto(plattform.spieler(`modus=rahmen&breite=${rahmen[0]}&hoehe=${rahmen[1]}&oben=${oben}${knopf ? '&knopf=1' : ''}`));
       const sco = await Paket(spieler);
       await (finger ? sco.tap(`#${Id.BtStart}`) : sco.click(`#${Id.BtStart}`));
       // A big partner: two digits in the problem.
