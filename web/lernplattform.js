@@ -25,8 +25,8 @@
 //   completion when it stores the score, not when it stores the status: in
 //   one commit the score came first, with the status still "incomplete";
 // - LMSCommit at every reward, at the end of a series and when the page is
-//   hidden; LMSFinish once, when the page is left, with the session's time,
-//   and the exit "suspend" while the attempt is not completed.
+//   hidden, each with the exit "suspend" while the attempt is not completed;
+//   LMSFinish once, when the page is left, with the session's time.
 // In review and browse mode (a finished attempt looked at again, a
 // teacher's preview) the page is the plain drill and sends nothing but
 // LMSFinish. The child's name is never read. A value the platform refuses is
@@ -115,9 +115,13 @@ export function Berichten(API) {
   let bereich = false; // the score's range set
   let gezeigt = Date.now(); // the problem answered was shown then
 
-  // What the next session takes up, and the objectives as they stand.
+  // What the next session takes up, and the objectives as they stand. The
+  // exit goes with every commit, not only with the finish: a session that
+  // ends without one (a tablet's browser closed by the system, a flat
+  // battery) is resumed from its last commit all the same.
   const Festhalten = () => {
     Setzen('cmi.suspend_data', JSON.stringify({ reihe, nummer, klein: zaehler.klein, gross: zaehler.gross }));
+    Setzen('cmi.core.exit', abgeschlossen ? '' : 'suspend');
     for (const [i, [id, glied]] of Ziele.entries()) {
       const [gestellt, gleich] = zaehler[glied];
       Setzen(`cmi.objectives.${i}.id`, id);
@@ -136,6 +140,7 @@ export function Berichten(API) {
 
   if (!abgeschlossen) {
     Setzen('cmi.core.lesson_status', 'incomplete');
+    Setzen('cmi.core.exit', 'suspend');
     Rufen('LMSCommit', '');
   }
   document.addEventListener('visibilitychange', () => {
@@ -144,7 +149,6 @@ export function Berichten(API) {
   addEventListener('pagehide', () => {
     Festhalten();
     Setzen('cmi.core.session_time', Zeitspanne(Date.now() - seit));
-    Setzen('cmi.core.exit', abgeschlossen ? '' : 'suspend');
     Rufen('LMSFinish', '');
     beendet = true;
   });

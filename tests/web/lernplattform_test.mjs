@@ -258,7 +258,7 @@ test('a child who opens the package and leaves without Start: incomplete, never 
     Streng(aufrufe);
     const folge = Folge(aufrufe);
     // Set as soon as it is connected, and committed then.
-    assert.deepEqual(folge.slice(0, 3), ['LMSInitialize', 'cmi.core.lesson_status=incomplete', 'LMSCommit']);
+    assert.deepEqual(folge.slice(0, 4), ['LMSInitialize', 'cmi.core.lesson_status=incomplete', 'cmi.core.exit=suspend', 'LMSCommit']);
     const cmi = await Gespeichert(spieler);
     assert.deepEqual([cmi.core.lesson_status, cmi.core.score.raw, Object.keys(cmi.interactions).length], ['incomplete', '', 0]);
   } finally {
@@ -277,7 +277,7 @@ for (const status of ['completed', 'passed']) {
       const aufrufe = await Aufrufe(spieler);
       Streng(aufrufe);
       assert.deepEqual(Gesetzt(aufrufe, 'cmi.core.lesson_status'), []);
-      assert.deepEqual(Gesetzt(aufrufe, 'cmi.core.exit'), ['']);
+      assert.deepEqual([...new Set(Gesetzt(aufrufe, 'cmi.core.exit'))], ['']);
       assert.equal((await Gespeichert(spieler)).core.lesson_status, status);
     } finally {
       await kontext.close();
@@ -382,6 +382,30 @@ test('a child who leaves on the reward screen finds it in the next session, Weit
     await fenster.click(`#${Id.BtStart}`);
     await fenster.waitForFunction(() => document.activeElement?.id === 'Edit1');
     assert.equal(await fenster.evaluate(() => document.getElementById('Edit2').value), '10');
+  } finally {
+    await kontext.close();
+  }
+});
+
+// What a commit sent, as the platform stores it: each element by its name.
+const Flach_gesendet = (wert, name = 'cmi') => (wert !== null && typeof wert === 'object'
+  ? Object.fromEntries(Object.entries(wert).flatMap(([k, w]) => Object.entries(Flach_gesendet(w, `${name}.${k}`))))
+  : { [name]: String(wert ?? '') });
+
+test('a session that ends without a goodbye (the browser closed by the system) goes on in the next from its last reward', async () => {
+  const kontext = await browser.newContext();
+  try {
+    const { fenster } = await Im_Fenster(kontext);
+    await fenster.click(`#${Id.BtStart}`);
+    await Ueben(fenster, 13);
+    // No LMSFinish: the platform has the commit at the reward, nothing after.
+    const gesendet = Flach_gesendet(plattform.commits.at(-1).cmi ?? plattform.commits.at(-1));
+    const versuch = Naechster_Versuch(gesendet);
+    assert.equal(versuch['cmi.core.entry'], 'resume', JSON.stringify(gesendet));
+    const zweite = await Im_Fenster(kontext, Mit_Versuch(versuch, 'modus=fenster'));
+    const lage = await Lage(zweite.fenster);
+    assert.deepEqual([lage.start, lage.anzahl], ['Weiter', '10']);
+    Streng(await Aufrufe(zweite.spieler));
   } finally {
     await kontext.close();
   }

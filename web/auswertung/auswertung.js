@@ -130,7 +130,8 @@ function Kinder_zeigen(kinder) {
   $('Kinder').replaceChildren(...kinder.filter((k) => k.versuche).map((k) => {
     const teil = E('section', { className: 'Kind' }, E('h3', {}, name(k)));
     if (!k.fehler.length) {
-      teil.append(E('p', {}, 'Keine falsche Antwort.'));
+      // An attempt without an answer: opened and left, or a teacher's look.
+      teil.append(E('p', {}, k.antworten ? 'Keine falsche Antwort.' : 'Noch keine Antwort.'));
       return teil;
     }
     teil.append(E('table', {},
