@@ -4,14 +4,15 @@
 // server, a class whose children make each kind of mistake, its numbers
 // checked against a count of the fixture itself; downloads merged and
 // downloads that are none; in Chromium what only its tools show: a drop,
-// the print, a tablet, axe-core, and that nothing leaves the page.
+// the print, a tablet, axe-core, that nothing leaves the page, and real
+// downloads of Moodle 4.5 and 5.0.
 import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtemp, readFile, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { Motoren, Motor } from './Motoren.mjs';
 import { Download } from './Moodle_bericht.mjs';
 import { Browser, Server } from './Pruefstand.mjs';
@@ -226,10 +227,74 @@ for (const name of Motoren) {
   });
 }
 
+// Real downloads of the report, each in its three formats, from a Moodle
+// 4.5.0 and a 5.0.6 in German where made-up children played the package
+// (tests/web/moodle): the class table as checked by hand against what each
+// child did, the Vorschau of the teacher in 4.5 and a child who only
+// looked among them; in 5.0 a "-2" and a "=1+1" that Moodle wrote with an
+// apostrophe before them.
+const ECHT = {
+  45: {
+    'Ben Probe': ['30', '50 %', '0', '40', '10', '0', '10', '0', '0', '0', '0'],
+    'Ida Nurgeschaut': ['0', '–', '0', '–', '0', '0', '0', '0', '0', '0', '0'],
+    'Kim Kind': ['0', '–', '0', '0', '0', '0', '0', '0', '0', '0', '0'],
+    'Lena Lehrerin': ['0', '–', '0', '0', '0', '0', '0', '0', '0', '0', '0'],
+    'Lia Handy': ['7', '83 %', '0', '12', '1', '0', '1', '0', '0', '0', '0'],
+    'Max Probe': ['40', '67 %', '0', '60', '10', '0', '0', '0', '10', '0', '0'],
+    'Mia Kind': ['24', '80 %', '0', '40', '4', '0', '0', '0', '4', '0', '0'],
+    'Ole Kind': ['64', '72 %', '1', '100', '14', '1', '4', '4', '5', '0', '0'],
+    'Tom Tablet': ['15', '50 %', '0', '20', '5', '2', '0', '2', '0', '0', '1'],
+  },
+  50: {
+    'Ben Probe': ['34', '52 %', '0', '46', '11', '0', '11', '0', '0', '0', '0'],
+    'Ida Nurgeschaut': ['0', '–', '0', '–', '0', '0', '0', '0', '0', '0', '0'],
+    'Kim Kind': ['0', '–', '0', '0', '0', '0', '0', '0', '0', '0', '0'],
+    'Lena Lehrerin': ['0', '–', '0', '–', '0', '0', '0', '0', '0', '0', '0'],
+    'Lia Handy': ['0', '–', '0', '0', '0', '0', '0', '0', '0', '0', '0'],
+    'Max Probe': ['40', '67 %', '0', '60', '10', '0', '0', '0', '10', '0', '0'],
+    'Mia Kind': ['22', '90 %', '0', '40', '2', '0', '0', '0', '2', '0', '0'],
+    'Ole Kind': ['0', '–', '0', '0', '0', '0', '0', '0', '0', '0', '0'],
+    'Tom Tablet': ['18', '50 %', '0', '24', '6', '2', '0', '3', '0', '0', '1'],
+  },
+};
+const Echt = (version, format) => fileURLToPath(new URL(`moodle/interaktionen_${version}.${format}`, import.meta.url));
+
+// Moodle's own score of each child's attempt, the report's "Bewertung",
+// from its text download.
+async function Bewertungen(version) {
+  const [kopf, ...zeilen] = (await readFile(Echt(version, 'txt'), 'utf8')).trimEnd().split('\n')
+    .map((z) => z.split('\t').map((f) => f.replace(/^"(.*)"$/, '$1')));
+  const [name, versuch, bewertung] = ['Name', 'Versuch', 'Bewertung'].map((k) => kopf.indexOf(k));
+  return Object.fromEntries(zeilen.filter((z) => z[versuch] !== '-').map((z) => [z[name], z[bewertung]]));
+}
+
 describe('chromium alone', () => {
   let browser;
   before(async () => { browser = await Browser(); });
   after(async () => { await browser?.close(); });
+
+  for (const version of ['45', '50']) {
+    test(`real downloads of Moodle ${version[0]}.${version[1]}, each format: the class as it played, the best points as Moodle's score`, async () => {
+      const kontext = await browser.newContext();
+      const seite = await kontext.newPage();
+      const bewertungen = await Bewertungen(version);
+      try {
+        for (const format of ['txt', 'ods', 'xlsx']) {
+          await seite.goto(Adresse);
+          await seite.setInputFiles('#Dateien', Echt(version, format));
+          await seite.waitForSelector('#Ergebnis:not([hidden])');
+          const gelesen = await seite.evaluate(Gelesen);
+          assert.deepEqual(gelesen.meldungen, [], format);
+          assert.deepEqual(gelesen.klasse, ECHT[version], format);
+          for (const [name, punkte] of Object.entries(bewertungen)) assert.equal(gelesen.klasse[name][3], punkte, `${format}: ${name}`);
+          const getippt = gelesen.fehler['Tom Tablet'].map((f) => f[1]);
+          assert.ok(getippt.includes('=1+1') && getippt.includes('-2') && getippt.includes('(leer)'), `${format}: ${getippt}`);
+        }
+      } finally {
+        await kontext.close();
+      }
+    });
+  }
 
   test('dropped on the page; nothing asked for, sent or kept', async () => {
     const kontext = await browser.newContext();
