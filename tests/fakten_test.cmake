@@ -1,5 +1,6 @@
 # The files the packaging tools read before any build say what Projekt.cmake
-# says: the maker, the contact, the homepage and the licence.
+# says: the maker, the contact, the homepage, the licence, and the newest
+# entry of debian/changelog packages this release.
 # Usage: cmake -DQUELLE=<source folder> -P fakten_test.cmake
 include(${QUELLE}/Projekt.cmake)
 set(fehler "")
@@ -18,6 +19,10 @@ erwarten(debian/copyright "Source: ${MORVELIN_HEIMAT}\n")
 erwarten(debian/upstream/metadata "Contact: ${wer}\n")
 erwarten(debian/upstream/metadata "Bug-Submit: mailto:${MORVELIN_KONTAKT}\n")
 erwarten(debian/watch "${MORVELIN_HEIMAT}/")
+file(STRINGS ${QUELLE}/debian/changelog paketiert LIMIT_COUNT 1)
+if(NOT paketiert MATCHES "^morvelin \\(${MORVELIN_VERSION}-[^)]+\\) ")
+    set(fehler "${fehler}\n  debian/changelog's newest entry \"${paketiert}\" is not of ${MORVELIN_VERSION}")
+endif()
 # GPL-3.0-or-later is DEP-5's GPL-3+, and LICENSE its full text.
 if(MORVELIN_LIZENZ STREQUAL GPL-3.0-or-later)
     erwarten(debian/copyright "Files: *\nCopyright: 2026 ${MORVELIN_HERSTELLER}\nLicense: GPL-3+\n")

@@ -1,28 +1,23 @@
 #!/usr/bin/python3
 """Zips a folder so that the same files give the same bytes: its files in
 sorted order, each read-only for group and others, deflated, dated by
-SOURCE_DATE_EPOCH where the build gives one, else by the last commit of the
-source's git checkout, else by the given time (the release's).
+SOURCE_DATE_EPOCH where the build gives one (Debian's, from its changelog),
+else by the release's date, so that a tarball without git builds the same.
 
-Usage: lernpaket_packen.py <folder> <zip> <source folder> <unix time>
+Usage: lernpaket_packen.py <folder> <zip> <release date YYYY-MM-DD>
 """
+import calendar
 import os
-import subprocess
 import sys
 import time
 import zipfile
 
-ordner, ziel, quelle, zeit = sys.argv[1:5]
+ordner, ziel, datum = sys.argv[1:4]
 if os.environ.get("SOURCE_DATE_EPOCH"):
-    zeit = os.environ["SOURCE_DATE_EPOCH"]
+    zeit = int(os.environ["SOURCE_DATE_EPOCH"])
 else:
-    try:
-        commit = subprocess.run(["git", "-C", quelle, "log", "-1", "--format=%ct"], capture_output=True, text=True)
-        if commit.returncode == 0 and commit.stdout.strip():
-            zeit = commit.stdout.strip()
-    except OSError:
-        pass  # no git: the release's time
-datum = time.gmtime(max(int(zeit), 315532800))[:6]  # a zip cannot date before 1980
+    zeit = calendar.timegm(time.strptime(datum, "%Y-%m-%d"))
+datum = time.gmtime(max(zeit, 315532800))[:6]  # a zip cannot date before 1980
 
 dateien = sorted(os.path.relpath(os.path.join(wurzel, name), ordner)
                  for wurzel, _, namen in os.walk(ordner) for name in namen)

@@ -581,8 +581,8 @@ test('the manifest is valid SCORM 1.2, and it and the zip name the same files', 
   assert.match(text, /adlcp:scormtype="sco" href="index\.html"/);
   assert.doesNotMatch(text, /masteryscore/);
   assert.match(text, /<title>Morvelin – Subtrahieren bis 20<\/title>/);
-  const version = (await readFile('debian/changelog', 'utf8')).match(/^morvelin \(([^-)]+)/)[1];
-  assert.match(text, new RegExp(`<imsmd:langstring xml:lang="x-none">${version.replaceAll('.', '\\.')}</imsmd:langstring>`));
+  assert.ok(process.env.MORVELIN_VERSION, 'MORVELIN_VERSION: the release, as ctest gives it');
+  assert.match(text, new RegExp(`<imsmd:langstring xml:lang="x-none">${process.env.MORVELIN_VERSION.replaceAll('.', '\\.')}</imsmd:langstring>`));
   const genannt = [...text.matchAll(/<file href="([^"]+)"\/>/g)].map((t) => t[1]).sort();
   const im_zip = (await readdir(ordner, { recursive: true, withFileTypes: true }))
     .filter((e) => e.isFile()).map((e) => path.relative(ordner, path.join(e.parentPath ?? e.path, e.name)))
