@@ -3,7 +3,10 @@
 // page's object (seite.js, given to the module as Module.seite), through the
 // EM_JS functions below, strings and bytes by Emscripten's own helpers; the
 // page calls the handlers the module exports at the end. Nothing needs
-// setting up first.
+// setting up first. EM_JS rather than embind: embind's run-time made the
+// module 22.5 KB larger (6.4 KB compressed) for these few calls, on a
+// school's line before the first problem. The build checks the names both
+// sides call against each other (naht_pruefen.cmake).
 
 #include "Bedienung.h"
 #include "Bildfehler.h"
