@@ -11,7 +11,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { Download } from '../tests/web/Moodle_bericht.mjs';
-import { Browser } from '../tests/web/Pruefstand.mjs';
+import { Chromium } from '../tests/web/Motoren.mjs';
 
 const seite = path.resolve(process.argv[2] || 'build/morvelin-auswertung.html');
 const RUNDEN = 5;
@@ -34,7 +34,7 @@ for (const format of ['txt', 'ods', 'xlsx']) {
   await writeFile(dateien[format], await Download(klasse, { format }));
 }
 
-const browser = await Browser({ vorlesen: false });
+const browser = await Chromium();
 async function Messen(format, nur_lesen) {
   const kontext = await browser.newContext();
   const p = await kontext.newPage();

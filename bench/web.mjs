@@ -22,7 +22,8 @@
 import { readFile, readdir, stat } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { Server, Haengender_Server, Browser, Site, Id } from '../tests/web/Pruefstand.mjs';
+import { Chromium } from '../tests/web/Motoren.mjs';
+import { Server, Haengender_Server, Site, Id } from '../tests/web/Pruefstand.mjs';
 
 const site = path.resolve(process.argv[2] || Site);
 const RUNDEN = 15;
@@ -40,7 +41,7 @@ function Zeile(name, wert, grund, ziel, einheit) {
 }
 
 const server = await Server(site);
-const browser = await Browser({ vorlesen: false, schalter: [`--host-resolver-rules=MAP ${HOST} 127.0.0.1`] });
+const browser = await Chromium({ schalter: [`--host-resolver-rules=MAP ${HOST} 127.0.0.1`] });
 const Am_Host = (s) => s.adresse.replace('127.0.0.1', HOST);
 
 // The plain pages: the site's markup, which holds the start screen, as a

@@ -4,69 +4,73 @@
 // with its ten-block and a digit typed on the pad; the learning package in a
 // learning platform's page; the teacher's Auswertung of a made-up class.
 // Usage: node tools/web_bildschirmfotos.mjs [folder]   (default: docs/web)
-import { mkdir, writeFile } from 'node:fs/promises';
+import { mkdir, mkdtemp, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { Download } from '../tests/web/Moodle_bericht.mjs';
-import { Server, Browser, Oeffnen, Text, Loesung, Site, Id } from '../tests/web/Pruefstand.mjs';
+import { Motor } from '../tests/web/Motoren.mjs';
+import { Server, Site, Id } from '../tests/web/Pruefstand.mjs';
+import { Warten, Zustand, Bereit, Loesung, Starten, Antworten, Richtig } from '../tests/web/Gang.mjs';
 import { Entpacken, Plattform } from '../tests/web/Lernplattform.mjs';
 
 const ordner = path.resolve(process.argv[2] || 'docs/web');
 await mkdir(ordner, { recursive: true });
 const server = await Server(Site);
-const browser = await Browser();
-const foto = (seite, name) => seite.screenshot({ path: path.join(ordner, `${name}.png`) });
-const antworten = async (seite, text) => { await seite.keyboard.type(text); await seite.keyboard.press('Enter'); };
-const bild_da = (seite) => seite.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0);
+const motor = await Motor('chromium');
+const foto = (seite, name) => seite.roh.screenshot({ path: path.join(ordner, `${name}.png`) });
+const bild_da = (seite) => Warten(seite, 'the picture', () => document.getElementById('Image1').naturalWidth > 0);
+const oeffnen = async (adresse, optionen) => {
+  const seite = await motor.seite(adresse, optionen);
+  await Bereit(seite);
+  return seite;
+};
 
-const laptop = await Oeffnen(browser, server.adresse, { viewport: { width: 1366, height: 768 } });
-let s = laptop.seite;
+let s = await oeffnen(server.adresse);
 await bild_da(s);
 await foto(s, 'start');
-await s.click(`#${Id.BtStart}`);
-while (Number(await Text(s, Id.Lb3)) >= 10) await antworten(s, String(await Loesung(s)));
+await Starten(s);
+while ((await Zustand(s)).lb3 >= 10) await Richtig(s);
 await bild_da(s);
 await foto(s, 'kleine_aufgabe');
-await antworten(s, String(await Loesung(s)));
-await antworten(s, '99');
+await Richtig(s);
+await Antworten(s, '99');
 await bild_da(s);
 await foto(s, 'falsch');
-while (await s.isHidden(`#${Id.BtStart}`)) await antworten(s, String(await Loesung(s)));
+while (!(await Zustand(s)).sichtbar.includes(Id.BtStart)) await Richtig(s);
 await bild_da(s);
 await foto(s, 'belohnung');
-await s.click(`#${Id.Label3}`);
+await s.klicken(Id.Label3);
+await Warten(s, 'the terms window', () => document.getElementById('FormLizenz').open);
 await foto(s, 'lizenz');
-await laptop.kontext.close();
+await s.schliessen();
 
 for (const [name, breite, hoehe] of [['telefon', 390, 844], ['telefon_quer', 844, 390],
   ['tablet', 768, 1024], ['tablet_quer', 1180, 820]]) {
-  const beruehrung = await Oeffnen(browser, server.adresse,
-    { viewport: { width: breite, height: hoehe }, hasTouch: true, isMobile: true });
-  s = beruehrung.seite;
-  await s.tap(`#${Id.BtStart}`);
-  while (Number(await Text(s, Id.Lb3)) < 10) await antworten(s, String(await Loesung(s)));
-  await s.tap(`#Ziffernblock [data-taste="${String(await Loesung(s))[0]}"]`);
+  s = await oeffnen(server.adresse, { breite, hoehe, kontext: { hasTouch: true, isMobile: true } });
+  await s.roh.tap(`#${Id.BtStart}`);
+  await Warten(s, 'the problem screen', () => document.activeElement?.id === 'Edit1');
+  while ((await Zustand(s)).lb3 < 10) await Richtig(s);
+  const ziffer = String(await Loesung(s))[0];
+  await s.roh.tap(`#Ziffernblock [data-taste="${ziffer}"]`);
+  await Warten(s, 'the digit typed', (z) => document.getElementById('Edit1').value === z, ziffer);
   await bild_da(s);
   await foto(s, name);
-  await beruehrung.kontext.close();
+  await s.schliessen();
 }
 
 // The learning package in a learning platform's page, its player a SCORM
 // run-time, as a teacher sees it in the course.
 const plattform = await Plattform(await Entpacken());
-const kurs = await browser.newContext({ viewport: { width: 960, height: 620 } });
-s = await kurs.newPage();
-await s.goto(plattform.spieler('modus=rahmen&breite=930&hoehe=520'));
-const sco = await (await s.waitForSelector('#sco')).contentFrame();
-await sco.waitForSelector('#Form1[data-bereit]', { state: 'attached' });
-await sco.click(`#${Id.BtStart}`);
-while (Number(await Text(sco, Id.Lb3)) < 10) {
-  await sco.fill(`#${Id.Edit1}`, String(await Loesung(sco)));
-  await sco.press(`#${Id.Edit1}`, 'Enter');
-}
+s = await motor.seite(plattform.spieler('modus=rahmen&breite=930&hoehe=520'), { breite: 960, hoehe: 620 });
+await s.roh.waitForSelector('#sco');
+const sco = await s.rahmen('sco');
+await Bereit(sco);
+await Starten(sco);
+while ((await Zustand(sco)).lb3 < 10) await Richtig(sco);
 await bild_da(sco);
 await foto(s, 'lernplattform');
-await kurs.close();
+await s.schliessen();
 await plattform.schliessen();
 
 // The Auswertung of a made-up class of eight: one series each, some
@@ -84,17 +88,15 @@ const klasse = namen.map((name, k) => ({
     return [[`${a}-${b}`, ...(p % 9 === k % 9 ? [String(a - b + 10)] : []), String(a - b)], [`${a + 10}-${b}`, ...fehler, String(a + 10 - b)]];
   }).flat()]],
 }));
-const download = path.join(ordner, 'auswertung-klasse.ods');
+const download = path.join(await mkdtemp(path.join(tmpdir(), 'morvelin-fotos-')), 'klasse.ods');
 await writeFile(download, await Download(klasse, { format: 'ods' }));
-const lehrkraft = await browser.newContext({ viewport: { width: 1280, height: 1400 } });
-s = await lehrkraft.newPage();
-await s.goto(pathToFileURL(path.resolve(Site, 'morvelin-auswertung.html')).href);
-await s.setInputFiles('#Dateien', download);
-await s.waitForSelector('#Ergebnis:not([hidden])');
-await s.evaluate(() => document.getElementById('Klasse_Titel').scrollIntoView());
+s = await motor.seite(pathToFileURL(path.resolve(Site, 'morvelin-auswertung.html')).href, { breite: 1280, hoehe: 1400 });
+await s.dateien('Dateien', [download]);
+await Warten(s, 'the class read', () => !document.getElementById('Ergebnis').hidden);
+await s.js(() => document.getElementById('Klasse_Titel').scrollIntoView());
 await foto(s, 'auswertung');
-await lehrkraft.close();
+await s.schliessen();
 
-await browser.close();
+await motor.ende();
 await server.schliessen();
 console.log(`pictures in ${ordner}`);

@@ -12,7 +12,8 @@
 // laden() to reload, fehler() the errors the engine
 // reported of the page so far (its console's errors and the page's uncaught
 // ones; null where its driver cannot say), rahmen(id) the same for the page
-// in the frame of that element, schliessen().
+// in the frame of that element, schliessen(). In Chromium, for what only its
+// tools can do, roh is playwright's page (or frame) and kontext its context.
 import { spawn } from 'node:child_process';
 import { mkdtemp } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -22,7 +23,17 @@ import { Sitzung, Tasten, Treiber } from './Webdriver.mjs';
 const Als_Skript = (funktion) => `return (${funktion})(...arguments);`;
 const Ohne_Sandkasten = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
 const Chromium_Schalter = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync'];
+  '--disable-component-update', '--disable-sync', ...Ohne_Sandkasten];
+
+// Debian's chromium by playwright-core, for the tests, tools and benchmarks
+// that measure or look with its own means. With `vorlesen` it keeps the
+// accessibility tree, as it does when a screen reader runs; `schalter` are
+// further switches.
+export async function Chromium({ vorlesen = false, schalter = [] } = {}) {
+  const { chromium } = await import('playwright-core');
+  return chromium.launch({ executablePath: '/usr/bin/chromium',
+    args: [...Chromium_Schalter, ...(vorlesen ? ['--force-renderer-accessibility'] : []), ...schalter] });
+}
 
 // Playwright's and puppeteer's pages both tell of console messages and of
 // uncaught errors.
@@ -37,6 +48,8 @@ function Fehler_sammeln(p) {
 // it), or of one of its frames.
 function Werkzeugseite(p, auswerten, schliessen, fehler, rahmen = p) {
   return {
+    roh: rahmen,
+    kontext: p.context?.(),
     js: (f, ...a) => auswerten(rahmen, String(f), a),
     klicken: (id) => rahmen.click(`#${id}`),
     tippen: (text) => p.keyboard.type(text),
@@ -50,6 +63,12 @@ function Werkzeugseite(p, auswerten, schliessen, fehler, rahmen = p) {
     schliessen,
   };
 }
+const Playwright_auswerten = (ziel, f, a) => ziel.evaluate(({ f, a }) => (0, eval)(`(${f})`)(...a), { f, a });
+
+// A page of Chromium's that a test has opened itself (a window the page
+// opened, a context of its own), as the walk drives it; its errors noted
+// from now on.
+export const Chromium_seite = (p, schliessen = () => p.close()) => Werkzeugseite(p, Playwright_auswerten, schliessen, Fehler_sammeln(p));
 
 // Starts a program and waits until its output says it is ready; what it
 // writes to its error stream (an X server's notes on displays it skipped)
@@ -99,17 +118,20 @@ function Webdriverseite(sitzung, schliessen) {
 }
 
 const motoren = {
-  async chromium() {
-    const { chromium } = await import('playwright-core');
-    const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: Chromium_Schalter });
-    const auswerten = (ziel, f, a) => ziel.evaluate(({ f, a }) => (0, eval)(`(${f})`)(...a), { f, a });
+  // Chromium alone also takes a context's options (`kontext`: a touch
+  // screen, a phone, no service worker …) and how far to wait for the
+  // address (`bis`: 'commit' as soon as the answer begins); `vorlesen` keeps
+  // the accessibility tree.
+  async chromium({ vorlesen = false } = {}) {
+    const browser = await Chromium({ vorlesen });
     return {
-      async seite(adresse, { breite = 1366, hoehe = 768 } = {}) {
-        const kontext = await browser.newContext({ viewport: { width: breite, height: hoehe } });
+      browser,
+      async seite(adresse, { breite = 1366, hoehe = 768, kontext: optionen = {}, bis = 'load' } = {}) {
+        const kontext = await browser.newContext({ viewport: { width: breite, height: hoehe }, locale: 'de-DE', ...optionen });
         const p = await kontext.newPage();
-        const fehler = Fehler_sammeln(p);
-        await p.goto(adresse);
-        return Werkzeugseite(p, auswerten, () => kontext.close(), fehler);
+        const seite = Chromium_seite(p, () => kontext.close());
+        await p.goto(adresse, { waitUntil: bis });
+        return seite;
       },
       ende: () => browser.close(),
     };
@@ -172,7 +194,7 @@ const motoren = {
           browserName: 'chrome',
           'goog:chromeOptions': {
             binary: '/usr/bin/chromium',
-            args: ['--headless=new', ...Chromium_Schalter, ...Ohne_Sandkasten, `--user-data-dir=${daten}`, `--window-size=${breite},${hoehe}`],
+            args: ['--headless=new', ...Chromium_Schalter, `--user-data-dir=${daten}`, `--window-size=${breite},${hoehe}`],
           },
         }, treiber.fehler);
         await sitzung.gehe(adresse);
@@ -185,4 +207,4 @@ const motoren = {
 
 // The engines the walks of the built site play in.
 export const Motoren = ['chromium', 'firefox', 'webkit'];
-export const Motor = (name) => motoren[name]();
+export const Motor = (name, optionen) => motoren[name](optionen);

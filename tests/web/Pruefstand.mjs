@@ -1,11 +1,10 @@
 // The browser tests' test stand: the site served on 127.0.0.1 by a small
-// server that can leave out or break a file and notes every request, and
-// Debian's chromium driven by playwright-core.
+// server that can leave out or break a file and notes every request.
 import { createServer } from 'node:http';
 import { createServer as createNetServer } from 'node:net';
 import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const Arten = {
   '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
@@ -97,45 +96,8 @@ export async function Haengender_Server(port) {
   };
 }
 
-// With `vorlesen` the accessibility tree is kept, as it is when a screen
-// reader runs; `schalter` are further switches.
-export async function Browser({ vorlesen = true, schalter = [] } = {}) {
-  const { chromium } = await import('playwright-core');
-  return chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      ...(vorlesen ? ['--force-renderer-accessibility'] : []), ...schalter],
-  });
-}
-
-// Opens the page and waits until its start screen is ready.
-export async function Oeffnen(browser, adresse, optionen = {}) {
-  const kontext = await browser.newContext({ locale: 'de-DE', ...optionen });
-  const seite = await kontext.newPage();
-  const fehler = [];
-  seite.on('pageerror', (f) => fehler.push(String(f)));
-  seite.on('console', (m) => { if (m.type() === 'error') fehler.push(m.text()); });
-  await seite.goto(adresse);
-  await seite.waitForSelector('#Form1[data-bereit]', { state: 'attached' });
-  return { kontext, seite, fehler };
-}
-
-// The ids of the panel's elements that can be seen.
-export function Sichtbare(seite) {
-  return seite.$$eval('[data-element]', (els) => els.filter((e) => !e.hidden).map((e) => e.id).sort());
-}
-
-export function Text(seite, id) {
-  return seite.$eval(`#${id}`, (e) => (e.matches('input, textarea') ? e.value : e.textContent));
-}
-
-// The answer to the problem shown, read off the screen as the learner does.
-export async function Loesung(seite) {
-  return Number(await Text(seite, Id.Lb3)) - Number(await Text(seite, Id.Lb5));
-}
-
-export const Site = process.env.MORVELIN_SITE || path.resolve('build/site');
+// The built site: where ctest says, else the default build's.
+export const Site = process.env.MORVELIN_SITE || fileURLToPath(new URL('../../build/site', import.meta.url));
 // The built site's names (elemente.js): the elements' ids and the pictures
 // in the flow's order, as the exercise has them.
 export const Id = await import(pathToFileURL(path.join(Site, 'elemente.js')).href);

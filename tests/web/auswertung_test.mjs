@@ -13,9 +13,10 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { Motoren, Motor } from './Motoren.mjs';
+import { Motoren, Motor, Chromium, Chromium_seite } from './Motoren.mjs';
 import { Download } from './Moodle_bericht.mjs';
-import { Browser, Server } from './Pruefstand.mjs';
+import { Server } from './Pruefstand.mjs';
+import { Warten, Nichts_behalten } from './Gang.mjs';
 
 const Seite = process.env.MORVELIN_AUSWERTUNG || path.resolve('build/morvelin-auswertung.html');
 const ARTEN = ['keine Zahl', 'Zehner vergessen', 'Zehner zu viel', 'um eins daneben', 'Ziffern vertauscht', 'anders'];
@@ -133,12 +134,8 @@ before(async () => { ordner = await mkdtemp(path.join(tmpdir(), 'morvelin-auswer
 async function Laden(seite, pfade) {
   const vorher = await seite.js(() => document.getElementById('Ueberblick').textContent + document.getElementById('Meldungen').textContent);
   await seite.dateien('Dateien', pfade);
-  const ende = Date.now() + 20000;
-  for (;;) {
-    const jetzt = await seite.js(() => document.getElementById('Ueberblick').textContent + document.getElementById('Meldungen').textContent);
-    if (jetzt !== vorher || Date.now() > ende) break;
-    await new Promise((weiter) => setTimeout(weiter, 50));
-  }
+  await Warten(seite, 'the files read',
+    (v) => document.getElementById('Ueberblick').textContent + document.getElementById('Meldungen').textContent !== v, vorher);
   return seite.js(Gelesen);
 }
 
@@ -270,7 +267,7 @@ async function Bewertungen(version) {
 
 describe('chromium alone', () => {
   let browser;
-  before(async () => { browser = await Browser(); });
+  before(async () => { browser = await Chromium(); });
   after(async () => { await browser?.close(); });
 
   for (const version of ['45', '50']) {
@@ -314,8 +311,8 @@ describe('chromium alone', () => {
       await seite.waitForSelector('#Ergebnis:not([hidden])');
       Vergleichen(await seite.evaluate(Gelesen), erwartet);
       assert.deepEqual(anfragen, [Adresse]);
-      assert.deepEqual(await seite.evaluate(() => [performance.getEntriesByType('resource').length, localStorage.length, sessionStorage.length, document.cookie]),
-        [0, 0, 0, '']);
+      assert.equal(await seite.evaluate(() => performance.getEntriesByType('resource').length), 0);
+      await Nichts_behalten(Chromium_seite(seite));
     } finally {
       await kontext.close();
     }

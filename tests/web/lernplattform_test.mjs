@@ -16,7 +16,9 @@ import { cp, mkdtemp, readFile, readdir, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { Browser, Loesung, Text, Id } from './Pruefstand.mjs';
+import { Chromium, Chromium_seite } from './Motoren.mjs';
+import { Id } from './Pruefstand.mjs';
+import { Warten, Zustand, Bereit, Loesung, Antworten, Richtig } from './Gang.mjs';
 import { Entpacken, Plattform, Paketordner } from './Lernplattform.mjs';
 
 let ordner;
@@ -24,7 +26,7 @@ let browser;
 let plattform;
 before(async () => {
   ordner = await Entpacken();
-  browser = await Browser({ vorlesen: false });
+  browser = await Chromium();
   plattform = await Plattform(ordner);
 });
 after(async () => {
@@ -50,10 +52,12 @@ async function Spielen(abfrage = 'modus=rahmen') {
   return { kontext, spieler, sco, fehler, fremd };
 }
 
+// The package in the player's frame, ready, as the walk drives it.
 async function Paket(spieler) {
-  const rahmen = await (await spieler.waitForSelector('#sco')).contentFrame();
-  await rahmen.waitForSelector('#Form1[data-bereit]', { state: 'attached', timeout: 20000 });
-  return rahmen;
+  await spieler.waitForSelector('#sco');
+  const sco = await Chromium_seite(spieler).rahmen('sco');
+  await Bereit(sco);
+  return sco;
 }
 
 // What the package has called, as the player noted it, and what the
@@ -61,31 +65,25 @@ async function Paket(spieler) {
 const Aufrufe = (spieler) => spieler.evaluate(() => window.Aufrufe);
 const Gespeichert = (spieler) => spieler.evaluate(() => window.Gespeichert());
 
-async function Antworten(sco, text) {
-  const vorher = await Text(sco, Id.Edit1);
-  await sco.fill(`#${Id.Edit1}`, text);
-  await sco.press(`#${Id.Edit1}`, 'Enter');
-  // Checked once the box shows the program's "?" or "??" again, or the
-  // reward has taken its place.
-  await sco.waitForFunction((t) => {
-    const e = document.getElementById('Edit1');
-    return e.hidden || e.value !== t || t === '??';
-  }, vorher === text ? '' : text, { timeout: 10000 });
-}
-
 // Right answers up to a count (on a reward, Weiter), a wrong one before
 // every fifth.
 async function Ueben(sco, bis) {
   let falsch = 0;
-  for (let richtig = Number(await Text(sco, Id.Edit2)) + 1; richtig <= bis; richtig++) {
+  for (let richtig = Number((await Zustand(sco)).edit2) + 1; richtig <= bis; richtig++) {
     if (richtig % 5 === 0) {
       await Antworten(sco, String((await Loesung(sco)) + 1));
       falsch++;
     }
-    await Antworten(sco, String(await Loesung(sco)));
-    if (richtig % 10 === 0 && richtig < bis) await sco.click(`#${Id.BtStart}`);
+    await Richtig(sco);
+    if (richtig % 10 === 0 && richtig < bis) await Weiter(sco);
   }
   return falsch;
+}
+
+// Start or Weiter, by a click: the problem screen.
+async function Weiter(sco) {
+  await sco.klicken(Id.BtStart);
+  await Warten(sco, 'the problem screen', () => document.activeElement?.id === 'Edit1');
 }
 
 const SITZUNGSZEIT = /^\d{2,4}:\d{2}:\d{2}(\.\d{1,2})?$/;
@@ -150,11 +148,11 @@ const Mit_Versuch = (versuch, abfrage = 'modus=rahmen') => `${abfrage}&versuch=$
 // Leaves the package's page as a child does: the page hidden, then closed;
 // done when the platform has heard LMSFinish.
 async function Verlassen(spieler, fenster) {
-  await fenster.evaluate(() => {
+  await fenster.js(() => {
     Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
   });
-  await fenster.close({ runBeforeUnload: true });
+  await fenster.roh.close({ runBeforeUnload: true });
   await spieler.waitForFunction(() => window.Aufrufe.some((a) => a.name === 'LMSFinish'), null, { timeout: 10000 });
 }
 
@@ -162,15 +160,16 @@ async function Verlassen(spieler, fenster) {
 async function Im_Fenster(kontext, abfrage = 'modus=fenster') {
   const spieler = await kontext.newPage();
   await spieler.goto(plattform.spieler(abfrage));
-  const [fenster] = await Promise.all([kontext.waitForEvent('page'), spieler.click('#oeffnen')]);
-  await fenster.waitForSelector('#Form1[data-bereit]', { state: 'attached', timeout: 20000 });
+  const [neu] = await Promise.all([kontext.waitForEvent('page'), spieler.click('#oeffnen')]);
+  const fenster = Chromium_seite(neu);
+  await Bereit(fenster);
   return { spieler, fenster };
 }
 
 test('a whole series with wrong answers: completed, score 100, every answer an interaction, the objectives, a commit at each reward', async (t) => {
   const { kontext, spieler, sco, fehler, fremd } = await Spielen();
   try {
-    await sco.click(`#${Id.BtStart}`);
+    await Weiter(sco);
     const falsch = await Ueben(sco, 50);
     const aufrufe = await Aufrufe(spieler);
     Streng(aufrufe);
@@ -214,7 +213,7 @@ test('a whole series with wrong answers: completed, score 100, every answer an i
 test('a whole series: the status completed and a commit first, then the score and a commit', async () => {
   const { kontext, spieler, sco } = await Spielen();
   try {
-    await sco.click(`#${Id.BtStart}`);
+    await Weiter(sco);
     await Ueben(sco, 50);
     const folge = Folge(await Aufrufe(spieler));
     const fertig = folge.indexOf('cmi.core.lesson_status=completed');
@@ -235,10 +234,10 @@ test('a whole series: the status completed and a commit first, then the score an
 test('a Stop and a new series keep the best score', async () => {
   const { kontext, spieler, sco } = await Spielen();
   try {
-    await sco.click(`#${Id.BtStart}`);
+    await Weiter(sco);
     await Ueben(sco, 12);
-    await sco.click(`#${Id.BtStop}`);
-    await sco.click(`#${Id.BtStart}`);
+    await sco.klicken(Id.BtStop);
+    await Weiter(sco);
     await Ueben(sco, 4);
     Streng(await Aufrufe(spieler));
     const cmi = await Gespeichert(spieler);
@@ -272,7 +271,7 @@ for (const status of ['completed', 'passed']) {
     const kontext = await browser.newContext();
     try {
       const { spieler, fenster } = await Im_Fenster(kontext, Mit_Versuch({ 'cmi.core.lesson_status': status, 'cmi.core.score.raw': '100' }, 'modus=fenster'));
-      await fenster.click(`#${Id.BtStart}`);
+      await Weiter(fenster);
       await Ueben(fenster, 2);
       await Verlassen(spieler, fenster);
       const aufrufe = await Aufrufe(spieler);
@@ -290,7 +289,7 @@ test('leaving in the middle: a commit when the page is hidden, LMSFinish as it g
   const kontext = await browser.newContext();
   try {
     const { spieler, fenster } = await Im_Fenster(kontext);
-    await fenster.click(`#${Id.BtStart}`);
+    await Weiter(fenster);
     await Ueben(fenster, 3);
     const vorher = (await Aufrufe(spieler)).length;
     await Verlassen(spieler, fenster);
@@ -311,9 +310,9 @@ test('in a new window the package finds the platform through its opener', async 
   const kontext = await browser.newContext();
   try {
     const { spieler, fenster } = await Im_Fenster(kontext);
-    await fenster.click(`#${Id.BtStart}`);
+    await Weiter(fenster);
     await Ueben(fenster, 2);
-    await fenster.close({ runBeforeUnload: true });
+    await fenster.roh.close({ runBeforeUnload: true });
     await spieler.waitForFunction(() => window.Aufrufe.some((a) => a.name === 'LMSFinish'), null, { timeout: 10000 });
     Streng(await Aufrufe(spieler));
     assert.equal((await Gespeichert(spieler)).core.score.raw, '4');
@@ -323,7 +322,7 @@ test('in a new window the package finds the platform through its opener', async 
 });
 
 // What the screen shows of the series, for two sessions to compare.
-const Lage = (seite) => seite.evaluate(() => ({
+const Lage = (seite) => seite.js(() => ({
   aufgabe: `${document.getElementById('Lb3').textContent} - ${document.getElementById('Lb5').textContent}`,
   anzahl: document.getElementById('Edit2').value,
   start: document.getElementById('BtStart').hidden ? null : document.getElementById('BtStart').textContent,
@@ -334,7 +333,7 @@ const Lage = (seite) => seite.evaluate(() => ({
 // `falsch`; then the next session the platform opens.
 async function Zwei_Sitzungen(kontext, bis, falsch) {
   const erste = await Im_Fenster(kontext);
-  await erste.fenster.click(`#${Id.BtStart}`);
+  await Weiter(erste.fenster);
   await Ueben(erste.fenster, bis);
   if (falsch) await Antworten(erste.fenster, String((await Loesung(erste.fenster)) + 1));
   const verlassen = await Lage(erste.fenster);
@@ -353,10 +352,10 @@ test('a child who leaves at 17 of 50 finds 17 in the next session, the same prob
     assert.ok(versuch['cmi.suspend_data'].length <= 4096);
     const { spieler, fenster } = zweite;
     assert.deepEqual(await Lage(fenster), { ...verlassen, antwort: '?' });
-    assert.deepEqual([verlassen.anzahl, await fenster.evaluate(() => document.activeElement.id)], ['17', 'Edit1']);
+    assert.deepEqual([verlassen.anzahl, await fenster.js(() => document.activeElement.id)], ['17', 'Edit1']);
     const vorher = Number(versuch['cmi.interactions._count'] ?? Object.keys(versuch).filter((k) => /^cmi\.interactions\.\d+\.id$/.test(k)).length);
-    await Antworten(fenster, String(await Loesung(fenster)));
-    assert.equal(await fenster.evaluate(() => document.getElementById('Edit2').value), '18');
+    await Richtig(fenster);
+    assert.equal(await fenster.js(() => document.getElementById('Edit2').value), '18');
     await Ueben(fenster, 20);
     await Verlassen(spieler, fenster);
     Streng(await Aufrufe(spieler));
@@ -380,9 +379,8 @@ test('a child who leaves on the reward screen finds it in the next session, Weit
     const { fenster } = zweite;
     const lage = await Lage(fenster);
     assert.deepEqual([lage.start, lage.anzahl, lage.antwort], ['Weiter', '10', null]);
-    await fenster.click(`#${Id.BtStart}`);
-    await fenster.waitForFunction(() => document.activeElement?.id === 'Edit1');
-    assert.equal(await fenster.evaluate(() => document.getElementById('Edit2').value), '10');
+    await Weiter(fenster);
+    assert.equal(await fenster.js(() => document.getElementById('Edit2').value), '10');
   } finally {
     await kontext.close();
   }
@@ -397,7 +395,7 @@ test('a session that ends without a goodbye (the browser closed by the system) g
   const kontext = await browser.newContext();
   try {
     const { fenster } = await Im_Fenster(kontext);
-    await fenster.click(`#${Id.BtStart}`);
+    await Weiter(fenster);
     await Ueben(fenster, 13);
     // No LMSFinish: the platform has the commit at the reward, nothing after.
     const gesendet = Flach_gesendet(plattform.commits.at(-1).cmi ?? plattform.commits.at(-1));
@@ -424,7 +422,7 @@ for (const [name, versuch] of [
     try {
       const { spieler, fenster } = await Im_Fenster(kontext, Mit_Versuch({ 'cmi.core.lesson_status': 'incomplete', ...versuch }, 'modus=fenster'));
       assert.deepEqual(await Lage(fenster), { aufgabe: 'Lb3 - Lb5', anzahl: '', start: 'Start', antwort: null });
-      await fenster.click(`#${Id.BtStart}`);
+      await Weiter(fenster);
       await Ueben(fenster, 1);
       Streng(await Aufrufe(spieler));
     } finally {
@@ -442,7 +440,7 @@ for (const [modus, eintritt, status] of [['review', 'resume', 'completed'], ['br
         'cmi.core.lesson_status': status, 'cmi.suspend_data': lage }, 'modus=fenster'));
       // The start screen, whatever an earlier session kept.
       assert.deepEqual((await Lage(fenster)).start, 'Start');
-      await fenster.click(`#${Id.BtStart}`);
+      await Weiter(fenster);
       await Ueben(fenster, 11);
       await Verlassen(spieler, fenster);
       const aufrufe = await Aufrufe(spieler);
@@ -476,10 +474,11 @@ for (const [name, { schirm, rahmen, oben = 0, finger = false, knopf = false }] o
     try {
       await spieler.goto(plattform.spieler(`modus=rahmen&breite=${rahmen[0]}&hoehe=${rahmen[1]}&oben=${oben}${knopf ? '&knopf=1' : ''}`));
       const sco = await Paket(spieler);
-      await (finger ? sco.tap(`#${Id.BtStart}`) : sco.click(`#${Id.BtStart}`));
+      await (finger ? sco.roh.tap(`#${Id.BtStart}`) : sco.klicken(Id.BtStart));
+      await Warten(sco, 'the problem screen', () => document.activeElement?.id === 'Edit1');
       // A big partner: two digits in the problem.
-      while (Number(await Text(sco, Id.Lb3)) < 10) await Antworten(sco, String(await Loesung(sco)));
-      await sco.waitForFunction(() => document.getElementById('Image1').naturalWidth > 0);
+      while ((await Zustand(sco)).lb3 < 10) await Richtig(sco);
+      await Warten(sco, 'the problem picture', () => document.getElementById('Image1').naturalWidth > 0);
       const lage = await spieler.evaluate(() => {
         const r = document.getElementById('sco').getBoundingClientRect();
         const k = document.getElementById('kursindex')?.getBoundingClientRect();
@@ -489,7 +488,7 @@ for (const [name, { schirm, rahmen, oben = 0, finger = false, knopf = false }] o
       // Each element's box in the player's page; the picture box's by the
       // picture drawn in it (the design lets the box reach over the
       // ten-block, the picture not).
-      const kaesten = (await sco.evaluate(() => {
+      const kaesten = (await sco.js(() => {
         const gezeichnet = (bild) => {
           const r = bild.getBoundingClientRect();
           const massstab = r.width / bild.offsetWidth;
@@ -515,13 +514,13 @@ for (const [name, { schirm, rahmen, oben = 0, finger = false, knopf = false }] o
       for (const { id, r, bedienung } of kaesten) if (lage.knopf && bedienung) assert.ok(!ueber(r, lage.knopf), `${id} under the platform's button`);
       // Where the page arranges the elements for the screen itself (the
       // touch layout), none over another; elsewhere they stand as designed.
-      const angeordnet = await sco.evaluate(() => getComputedStyle(document.getElementById('Ziffernblock')).display !== 'none');
+      const angeordnet = await sco.js(() => getComputedStyle(document.getElementById('Ziffernblock')).display !== 'none');
       assert.equal(angeordnet, finger || rahmen[0] < 640);
       const elemente = kaesten.filter((k) => k.id !== 'Form1');
       for (const [i, a] of (angeordnet ? elemente : []).entries()) {
         for (const b of elemente.slice(i + 1)) assert.ok(!ueber(a.r, b.r), `${a.id} over ${b.id}`);
       }
-      assert.deepEqual(await sco.evaluate(() => [document.scrollingElement.scrollHeight <= innerHeight, document.scrollingElement.scrollWidth <= innerWidth]), [true, true]);
+      assert.deepEqual(await sco.js(() => [document.scrollingElement.scrollHeight <= innerHeight, document.scrollingElement.scrollWidth <= innerWidth]), [true, true]);
       if (finger && await spieler.evaluate(() => document.scrollingElement.scrollHeight > innerHeight)) {
         // A swipe up on the picture scrolls the platform's page around the frame.
         const bild = kaesten.find((k) => k.id === Id.Image1).r;
@@ -541,22 +540,19 @@ for (const [name, { schirm, rahmen, oben = 0, finger = false, knopf = false }] o
 
 test('with no platform around it the package is the plain drill: no worker, no manifest, no error', async () => {
   const kontext = await browser.newContext();
-  const seite = await kontext.newPage();
-  const fehler = [];
-  seite.on('console', (m) => { if (m.type() === 'error') fehler.push(m.text()); });
-  seite.on('pageerror', (f) => fehler.push(String(f)));
+  const seite = Chromium_seite(await kontext.newPage(), () => kontext.close());
   try {
-    await seite.goto(`${plattform.adresse.slice(0, -1)}${Paketordner}index.html`);
-    await seite.waitForSelector('#Form1[data-bereit]', { state: 'attached', timeout: 20000 });
-    await seite.click(`#${Id.BtStart}`);
+    await seite.roh.goto(`${plattform.adresse.slice(0, -1)}${Paketordner}index.html`);
+    await Bereit(seite);
+    await Weiter(seite);
     await Ueben(seite, 2);
-    assert.equal(await Text(seite, Id.Edit2), '2');
-    assert.deepEqual(await seite.evaluate(async () => [(await navigator.serviceWorker.getRegistrations()).length,
+    assert.equal((await Zustand(seite)).edit2, '2');
+    assert.deepEqual(await seite.js(async () => [(await navigator.serviceWorker.getRegistrations()).length,
       document.querySelector('link[rel="manifest"]')]), [0, null]);
     assert.ok(!plattform.anfragen.some((a) => a.endsWith('sw.js') || a.endsWith('.webmanifest')));
-    assert.deepEqual(fehler, []);
+    assert.deepEqual(seite.fehler(), []);
   } finally {
-    await kontext.close();
+    await seite.schliessen();
   }
 });
 
