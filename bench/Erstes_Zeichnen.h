@@ -32,7 +32,7 @@ protected:
         QMetaObject::invokeMethod(
             this,
             [] {
-                Melden();
+                Ausgeben();
                 QCoreApplication::quit();
             },
             Qt::QueuedConnection);
@@ -40,7 +40,7 @@ protected:
     }
 
 private:
-    static void Melden()
+    static void Ausgeben()
     {
         timespec jetzt{};
         clock_gettime(CLOCK_MONOTONIC, &jetzt);

@@ -121,10 +121,10 @@ async function Erster_Besuch(adresse, tippen, sicher = false) {
   const p = await kontext.newPage();
   await Schulleitung(kontext, p);
   await p.goto(`${sicher ? zaehler.adresse : Am_Host(zaehler)}${adresse}`, { waitUntil: 'commit' });
-  let antwort = null;
+  let start_erledigt = null;
   if (tippen) {
     await p.waitForFunction(() => document.getElementById('Image1')?.naturalWidth > 0, null, { polling: 'raf' });
-    antwort = await p.evaluate(() => new Promise((fertig) => {
+    start_erledigt = await p.evaluate(() => new Promise((fertig) => {
       const t0 = performance.now();
       document.getElementById('BtStart').click();
       const schauen = () => {
@@ -142,7 +142,7 @@ async function Erster_Besuch(adresse, tippen, sicher = false) {
   const bytes = zaehler.gesendet();
   await kontext.close();
   await zaehler.schliessen();
-  return { ...zeiten, antwort, bytes };
+  return { ...zeiten, start_erledigt, bytes };
 }
 
 // After one visit: the server takes the connection and never answers.
@@ -188,7 +188,7 @@ Zeile('start screen with picture', m(besuch, 'start'), m(statisch_besuch, 'start
 const Ziel = (name, wert, ziel) => console.log(`  ${name.padEnd(28)} ${(Number.isFinite(wert) ? `${wert.toFixed(0)} ms` : 'not in 35 s').padStart(12)}   goal <= ${ziel} ms  ${wert <= ziel ? 'meets' : 'MISSES'}`);
 Ziel('start screen with picture', m(besuch, 'start'), 1500);
 Ziel('ready, every picture fetched', m(besuch, 'bereit'), 2500);
-Ziel('Start at first sight answered', m(getippt, 'antwort'), 1000);
+Ziel('Start at first sight answered', m(getippt, 'start_erledigt'), 1000);
 const haengend = [];
 for (let i = 0; i < 3; i++) haengend.push(await Haengend());
 Ziel('start, the server hanging', median(haengend), 3000);

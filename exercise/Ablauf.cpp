@@ -54,7 +54,7 @@ void TAblauf::Aufgabenbildschirm_zeigen()
     Visible(Element::BtStop, true);
 }
 
-void TAblauf::Aufgabe_melden()
+void TAblauf::Aufgabe_berichten()
 {
     Aufgabe_gezeigt({Bildnummer, Minuend, Subtrahend, Modus == Grosse_Aufgabe, Anzahl_Richtige});
 }
@@ -79,7 +79,7 @@ void TAblauf::BtStartClick()
         SelectAll(Element::Edit1);
         Text_setzen(Element::Edit2, IntToStr(Anzahl_Richtige));
         Reihe_begonnen({wie, Anzahl_Richtige});
-        Aufgabe_melden();
+        Aufgabe_berichten();
     });
 }
 
@@ -121,7 +121,7 @@ bool TAblauf::Reihe_fortsetzen(const TReihenlage& lage)
         }
         Reihe_begonnen({Reihenbeginn::Fortgesetzt, Anzahl_Richtige});
         if (!lage.belohnung)
-            Aufgabe_melden();
+            Aufgabe_berichten();
     });
     return true;
 }
@@ -185,7 +185,7 @@ void TAblauf::Eingabe_Zahl()
         Ansagen("Richtig! " + IntToStr(Anzahl_Richtige) +
                 " richtig. Aufgabe: " + Aufgabe_in_Worten());
         Antwort_geprueft(geprueft);
-        Aufgabe_melden();
+        Aufgabe_berichten();
     });
 }
 

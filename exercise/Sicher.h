@@ -7,13 +7,13 @@
 
 #include <exception>
 
-// Runs one event handler; an error it raises goes to melden(what()).
-template <typename Handler, typename Melden>
-void Sicher_ausfuehren(Handler&& handler, Melden&& melden)
+// Runs one event handler; an error it raises goes to zeigen(what()).
+template <typename Handler, typename Zeigen>
+void Sicher_ausfuehren(Handler&& handler, Zeigen&& zeigen)
 {
     try {
         handler();
     } catch (const std::exception& fehler) {
-        melden(fehler.what());
+        zeigen(fehler.what());
     }
 }

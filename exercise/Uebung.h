@@ -150,7 +150,7 @@ protected:
     // The problem screen's elements, which Start shows: all but the problem.
     void Aufgabenbildschirm_zeigen();
     // Tells which problem the screen now shows.
-    void Aufgabe_melden();
+    void Aufgabe_berichten();
 
     // Shows a picture and says what it shows; one that cannot be loaded leaves
     // the box empty, and Ganz_ausfuehren raises its error at the end.

@@ -206,5 +206,5 @@ void TForm1::Vorlesen(Element e, const std::string& name, const std::string& bes
 
 void TForm1::Ansagen(const std::string& text)
 {
-    Ansage->Melden(QString::fromStdString(text));
+    Ansage->Sagen(QString::fromStdString(text));
 }

@@ -36,7 +36,7 @@ TAnsage::TAnsage(QWidget* fenster) : QWidget(fenster)
     hide();
 }
 
-void TAnsage::Melden(const QString& text)
+void TAnsage::Sagen(const QString& text)
 {
     setAccessibleName(text);
     if (!QAccessible::isActive())

@@ -18,7 +18,7 @@ class TAnsage : public QWidget
 
 public:
     explicit TAnsage(QWidget* fenster);
-    void Melden(const QString& text);
+    void Sagen(const QString& text);
 };
 
 // Lets Qt find the accessible interfaces of the messages and of the main

@@ -7,7 +7,7 @@
 // file by file; the server is still asked behind each, and its answer, when
 // it comes, is kept and ends the while. Nothing but the site's own files is
 // asked for, and every request is answered.
-const STAND = '@STAND@';
+const FASSUNG = '@FASSUNG@';
 const DATEIEN = JSON.parse('@DATEIEN@');
 const GEDULD = 1500;
 const KURZ = 300;
@@ -19,13 +19,13 @@ self.addEventListener('install', (ereignis) => {
   // Checked with the server rather than fetched again: the page has just
   // fetched them all.
   const anfragen = DATEIEN.map((datei) => new Request(datei, { cache: 'no-cache' }));
-  ereignis.waitUntil(caches.open(STAND).then((ablage) => ablage.addAll(anfragen)));
+  ereignis.waitUntil(caches.open(FASSUNG).then((ablage) => ablage.addAll(anfragen)));
   self.skipWaiting();
 });
 
 self.addEventListener('activate', (ereignis) => {
   ereignis.waitUntil((async () => {
-    for (const name of await caches.keys()) if (name !== STAND) await caches.delete(name);
+    for (const name of await caches.keys()) if (name !== FASSUNG) await caches.delete(name);
     await self.clients.claim();
   })());
 });
@@ -34,7 +34,7 @@ self.addEventListener('fetch', (ereignis) => {
   const anfrage = ereignis.request;
   if (anfrage.method !== 'GET' || new URL(anfrage.url).origin !== self.location.origin) return;
   ereignis.respondWith((async () => {
-    const ablage = await caches.open(STAND);
+    const ablage = await caches.open(FASSUNG);
     // Checked with the server every time, whatever the browser's own cache
     // holds, so that the site's files stay of one version.
     const vom_server = fetch(new Request(anfrage, { cache: 'no-cache' })).then(async (antwort) => {

@@ -1,5 +1,5 @@
 # Writes sw.js into the site: the list of the files it keeps (those the build
-# lists, and the pictures) and a stand made from their contents.
+# lists, and the pictures) and a version of the copy made from their contents.
 # Usage: cmake -DSITE=<site> -DLISTE=<seitendateien.txt> -DVORLAGE=<sw.js> -P sw_schreiben.cmake
 file(STRINGS ${LISTE} dateien)
 file(GLOB bilder RELATIVE ${SITE} ${SITE}/bilder/*)
@@ -16,9 +16,9 @@ foreach(datei ${dateien})
     string(APPEND liste ",\"./${datei}\"")
 endforeach()
 string(APPEND liste "]")
-string(SHA256 stand "${inhalte}")
-string(SUBSTRING ${stand} 0 16 stand)
+string(SHA256 fassung "${inhalte}")
+string(SUBSTRING ${fassung} 0 16 fassung)
 file(READ ${VORLAGE} vorlage)
-string(REPLACE "@STAND@" "morvelin-${stand}" vorlage "${vorlage}")
+string(REPLACE "@FASSUNG@" "morvelin-${fassung}" vorlage "${vorlage}")
 string(REPLACE "@DATEIEN@" "${liste}" vorlage "${vorlage}")
 file(WRITE ${SITE}/sw.js "${vorlage}")

@@ -35,14 +35,14 @@ export async function Server(ordner, ersetzt = {}, { halten: muster = null, port
   const freigeben = () => { halten = null; freigabe(); };
   if (muster) Halten((pfad) => muster.test(pfad));
   const gestartet = new Date();
-  const server = createServer(async (anfrage, antwort) => {
+  const server = createServer(async (anfrage, erwiderung) => {
     const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
     anfragen.push(pfad);
     if (anfrage.method === 'POST' && posten[pfad]) {
       let inhalt = '';
       for await (const stueck of anfrage) inhalt += stueck;
-      antwort.writeHead(200, { 'Content-Type': 'application/json' });
-      antwort.end(JSON.stringify(posten[pfad](inhalt)));
+      erwiderung.writeHead(200, { 'Content-Type': 'application/json' });
+      erwiderung.end(JSON.stringify(posten[pfad](inhalt)));
       return;
     }
     if (halten?.(pfad)) await frei;
@@ -55,18 +55,18 @@ export async function Server(ordner, ersetzt = {}, { halten: muster = null, port
       const geaendert = new Date(Math.floor((datei in ersetzt ? gestartet : (await stat(voll)).mtime) / 1000) * 1000);
       const hat = Date.parse(anfrage.headers['if-modified-since'] || '');
       if (hat >= geaendert.getTime()) {
-        antwort.writeHead(304, { 'Last-Modified': geaendert.toUTCString() });
-        antwort.end();
+        erwiderung.writeHead(304, { 'Last-Modified': geaendert.toUTCString() });
+        erwiderung.end();
         return;
       }
-      antwort.writeHead(200, {
+      erwiderung.writeHead(200, {
         'Content-Type': arten[path.extname(datei)] || Arten[path.extname(datei)] || 'application/octet-stream',
         'Last-Modified': geaendert.toUTCString(),
       });
-      antwort.end(inhalt);
+      erwiderung.end(inhalt);
     } catch {
-      antwort.writeHead(404, { 'Content-Type': 'text/plain' });
-      antwort.end('nicht gefunden');
+      erwiderung.writeHead(404, { 'Content-Type': 'text/plain' });
+      erwiderung.end('nicht gefunden');
     }
   });
   // What went over the wire, answers' headers and bodies, on every connection.

@@ -32,16 +32,16 @@ async function Alles_holen(bilder) {
       for (const [, url] of (regel.cssText || '').matchAll(/url\("?([^")]+)"?\)/g)) adressen.add(new URL(url, blatt.href).href);
     }
   }
-  const antworten = {};
+  const status = {};
   for (const adresse of adressen) {
     const name = adresse.slice(new URL('./', document.baseURI).href.length) || './';
     try {
-      antworten[name] = (await fetch(adresse)).status;
+      status[name] = (await fetch(adresse)).status;
     } catch (f) {
-      antworten[name] = String(f);
+      status[name] = String(f);
     }
   }
-  return antworten;
+  return status;
 }
 
 // After one visit: the kept copy in charge of the page.
@@ -209,9 +209,9 @@ export const Szenarien = [
           await Nichts_behalten(seite);
           // Whatever the page, its manifest and its styles ask for comes from
           // the kept copy; a file the site does not keep is answered too.
-          const antworten = await seite.js(Alles_holen, await stand.bilder());
-          assert.deepEqual(Object.entries(antworten).filter(([, status]) => status !== 200), [['LICENSE.txt', 503]]);
-          assert.ok(Object.keys(antworten).length > 27, Object.keys(antworten).join(' '));
+          const status = await seite.js(Alles_holen, await stand.bilder());
+          assert.deepEqual(Object.entries(status).filter(([, s]) => s !== 200), [['LICENSE.txt', 503]]);
+          assert.ok(Object.keys(status).length > 27, Object.keys(status).join(' '));
         } finally {
           await stand.starten();
         }

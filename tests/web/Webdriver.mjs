@@ -25,8 +25,8 @@ async function Bereit(treiber, port, name) {
   for (;;) {
     if (treiber.exitCode !== null) return false;
     try {
-      const antwort = await fetch(`http://127.0.0.1:${port}/status`, { signal: AbortSignal.timeout(2000) });
-      if (antwort.ok && (await antwort.json()).value?.ready) return true;
+      const erwiderung = await fetch(`http://127.0.0.1:${port}/status`, { signal: AbortSignal.timeout(2000) });
+      if (erwiderung.ok && (await erwiderung.json()).value?.ready) return true;
     } catch {
       // not listening yet
     }
@@ -55,17 +55,17 @@ export async function Treiber(befehl, argumente, umgebung = {}) {
 export async function Sitzung(port, faehigkeiten, fehler = (was) => new Error(was)) {
   const basis = `http://127.0.0.1:${port}`;
   const befehl = async (methode, pfad, koerper) => {
-    let antwort;
+    let erwiderung;
     try {
-      antwort = await fetch(`${basis}${pfad}`, {
+      erwiderung = await fetch(`${basis}${pfad}`, {
         method: methode, headers: { 'Content-Type': 'application/json' },
         body: koerper === undefined ? undefined : JSON.stringify(koerper), signal: AbortSignal.timeout(60000),
       });
     } catch (f) {
       throw fehler(`WebDriver ${methode} ${pfad}: ${f.message}`);
     }
-    const { value } = await antwort.json();
-    if (!antwort.ok) throw fehler(`WebDriver ${methode} ${pfad}: ${value?.error}: ${value?.message}`);
+    const { value } = await erwiderung.json();
+    if (!erwiderung.ok) throw fehler(`WebDriver ${methode} ${pfad}: ${value?.error}: ${value?.message}`);
     return value;
   };
   const { sessionId } = await befehl('POST', '/session', { capabilities: { alwaysMatch: faehigkeiten } });

@@ -27,11 +27,11 @@ const bilderordner = process.env.MORVELIN_BILDER || '/etc/morvelin-web/bilder';
 const { Bilder } = await import(`data:text/javascript,${encodeURIComponent(await readFile(path.join(site, 'elemente.js'), 'utf8'))}`);
 
 async function Holen(pfad) {
-  const antwort = await fetch(adresse + pfad, { signal: AbortSignal.timeout(10000) });
-  return { status: antwort.status, art: antwort.headers.get('Content-Type')?.split(';')[0], kopf: antwort.headers,
-    inhalt: Buffer.from(await antwort.arrayBuffer()) };
+  const erwiderung = await fetch(adresse + pfad, { signal: AbortSignal.timeout(10000) });
+  return { status: erwiderung.status, art: erwiderung.headers.get('Content-Type')?.split(';')[0], kopf: erwiderung.headers,
+    inhalt: Buffer.from(await erwiderung.arrayBuffer()) };
 }
-const Antwortet = () => Holen('').then(() => true, () => false);
+const Erreichbar = () => Holen('').then(() => true, () => false);
 
 async function Bis(was, bedingung) {
   const ende = Date.now() + 20000;
@@ -65,11 +65,11 @@ const stand = {
   },
   async stoppen() {
     execSync(process.env.MORVELIN_STOPPEN || 'apache2ctl -k stop');
-    await Bis('the server stopped', async () => !(await Antwortet()));
+    await Bis('the server stopped', async () => !(await Erreichbar()));
   },
   async starten() {
     execSync(process.env.MORVELIN_STARTEN || 'apache2ctl -k start');
-    await Bis('the server answering', Antwortet);
+    await Bis('the server answering', Erreichbar);
   },
 };
 
