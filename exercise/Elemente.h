@@ -47,43 +47,49 @@ struct TGroesse {
 struct TSchrift {
     const char* familie; // nullptr: the window's font
     int pixel;           // character height
-    bool fett;
+    bool fett = false;
 };
 
-// Each row: the element's name, then its design by named fields.
+// Each row: the element's name, then its design, each field by its name in
+// the order TElementzeile declares them (the compiler holds a row to it);
+// what a row leaves out has the field's default.
 // clang-format off
 #define MORVELIN_ELEMENTE(X) \
-  X(Image1, Zeile_der_Art(Art::Bild).Ort(304, 80, 400, 220).Sichtbar().Vorlesen("Bild")) \
-  X(Label4, Zeile_der_Art(Art::Beschriftung).Ort(368, 16, 56, 24).Text("Label4").Schrift("MS Sans Serif", 19)) \
-  X(Label2, Zeile_der_Art(Art::Beschriftung).Ort(368, 48, 56, 24).Text("Label2").Schrift("MS Sans Serif", 19)) \
-  X(Panel1, Zeile_der_Art(Art::Block).Ort(45, 100, 270, 105).Text("Panel1").Schrift("MS Sans Serif", 11) \
-              .Farbe(clRed).Hintergrund(clRed).Tab(5).Vorlesen("Zehnerblock").Beschreibung("ein voller Zehner")) \
-  X(Lb3, Zeile_der_Art(Art::Beschriftung).Ort(416, 240, 91, 83).Text("Lb3").Schrift("LA8", 64).Fett() \
-           .Beschreibung("die Zahl, von der abgezogen wird")) \
-  X(Lb4, Zeile_der_Art(Art::Beschriftung).Ort(536, 240, 32, 83).Text("-").Schrift("LA8", 64).Fett().Vorlesen("minus")) \
-  X(Lb5, Zeile_der_Art(Art::Beschriftung).Ort(608, 240, 91, 83).Text("Lb5").Schrift("LA8", 64).Fett() \
-           .Beschreibung("die Zahl, die abgezogen wird")) \
-  X(Lb6, Zeile_der_Art(Art::Beschriftung).Ort(720, 240, 32, 83).Text("=").Schrift("LA8", 64).Fett().Vorlesen("ist gleich")) \
-  X(Edit1, Zeile_der_Art(Art::Eingabe).Ort(776, 248, 81, 60).Schrift("LA8", 40).Fett().Farbe(clBlack) \
-             .Hintergrund(clYellow).Tab(1).Vorlesen("Antwort").Beschreibung("Das Ergebnis eintippen und Enter drücken.")) \
-  X(Label1, Zeile_der_Art(Art::Beschriftung).Ort(480, 336, 68, 24).Text("Richtige").Schrift("MS Sans Serif", 19)) \
-  X(Edit2, Zeile_der_Art(Art::Anzeige).Ort(480, 360, 33, 24).Schrift("MS Sans Serif", 13).Tab(4) \
-             .Vorlesen("Richtige Antworten").Beschreibung("So viele Aufgaben sind in dieser Reihe richtig.")) \
-  X(BtStart, Zeile_der_Art(Art::Knopf).Ort(336, 344, 75, 25).Text("Start").Schrift("MS Sans Serif", 13).Fett() \
-               .Sichtbar().Tab(2).Beschreibung("Beginnt eine Reihe oder macht nach der Belohnung weiter.")) \
-  X(BtStop, Zeile_der_Art(Art::Knopf).Ort(584, 344, 75, 25).Text("Stop").Schrift("MS Sans Serif", 13).Fett().Tab(3) \
-              .Beschreibung("Bricht die Reihe ab.")) \
-  X(Label3, Zeile_der_Art(Art::Verweis).Ort(328, 416, 345, 13) \
-              .Text(MORVELIN_NAME " \u00a9 das " MORVELIN_PROJEKT " \u2013 Lizenzbedingungen anzeigen").Sichtbar().Tab(6) \
-              .Beschreibung("Öffnet die Lizenzbedingungen.").Tooltip("Klicken zum Anzeigen der Lizenzbedingungen"))
+  X(Image1, .art = Art::Bild, .ort = {304, 80, 400, 220}, .sichtbar = true, .vorlesename = "Bild") \
+  X(Label4, .art = Art::Beschriftung, .ort = {368, 16, 56, 24}, .text = "Label4", .schrift = {"MS Sans Serif", 19}) \
+  X(Label2, .art = Art::Beschriftung, .ort = {368, 48, 56, 24}, .text = "Label2", .schrift = {"MS Sans Serif", 19}) \
+  X(Panel1, .art = Art::Block, .ort = {45, 100, 270, 105}, .text = "Panel1", .schrift = {"MS Sans Serif", 11}, \
+            .farbe = clRed, .hintergrund = clRed, .tab = 5, .vorlesename = "Zehnerblock", \
+            .beschreibung = "ein voller Zehner") \
+  X(Lb3, .art = Art::Beschriftung, .ort = {416, 240, 91, 83}, .text = "Lb3", .schrift = {"LA8", 64, true}, \
+         .beschreibung = "die Zahl, von der abgezogen wird") \
+  X(Lb4, .art = Art::Beschriftung, .ort = {536, 240, 32, 83}, .text = "-", .schrift = {"LA8", 64, true}, \
+         .vorlesename = "minus") \
+  X(Lb5, .art = Art::Beschriftung, .ort = {608, 240, 91, 83}, .text = "Lb5", .schrift = {"LA8", 64, true}, \
+         .beschreibung = "die Zahl, die abgezogen wird") \
+  X(Lb6, .art = Art::Beschriftung, .ort = {720, 240, 32, 83}, .text = "=", .schrift = {"LA8", 64, true}, \
+         .vorlesename = "ist gleich") \
+  X(Edit1, .art = Art::Eingabe, .ort = {776, 248, 81, 60}, .schrift = {"LA8", 40, true}, .farbe = clBlack, \
+           .hintergrund = clYellow, .tab = 1, .vorlesename = "Antwort", \
+           .beschreibung = "Das Ergebnis eintippen und Enter drücken.") \
+  X(Label1, .art = Art::Beschriftung, .ort = {480, 336, 68, 24}, .text = "Richtige", .schrift = {"MS Sans Serif", 19}) \
+  X(Edit2, .art = Art::Anzeige, .ort = {480, 360, 33, 24}, .schrift = {"MS Sans Serif", 13}, .tab = 4, \
+           .vorlesename = "Richtige Antworten", .beschreibung = "So viele Aufgaben sind in dieser Reihe richtig.") \
+  X(BtStart, .art = Art::Knopf, .ort = {336, 344, 75, 25}, .text = "Start", .schrift = {"MS Sans Serif", 13, true}, \
+             .sichtbar = true, .tab = 2, .beschreibung = "Beginnt eine Reihe oder macht nach der Belohnung weiter.") \
+  X(BtStop, .art = Art::Knopf, .ort = {584, 344, 75, 25}, .text = "Stop", .schrift = {"MS Sans Serif", 13, true}, \
+            .tab = 3, .beschreibung = "Bricht die Reihe ab.") \
+  X(Label3, .art = Art::Verweis, .ort = {328, 416, 345, 13}, \
+            .text = MORVELIN_NAME " \u00a9 das " MORVELIN_PROJEKT " \u2013 Lizenzbedingungen anzeigen", .sichtbar = true, \
+            .tab = 6, .beschreibung = "Öffnet die Lizenzbedingungen.", \
+            .tooltip = "Klicken zum Anzeigen der Lizenzbedingungen")
 // clang-format on
 
-#define MORVELIN_ALS_NAME(name, zeile) name,
+#define MORVELIN_ALS_NAME(name, ...) name,
 enum class Element { MORVELIN_ELEMENTE(MORVELIN_ALS_NAME) };
 #undef MORVELIN_ALS_NAME
 
-// One element's design. Each field is set by name, so that a row reads as
-// the design does and two values cannot change places unseen.
+// One element's design, each field named in its row.
 struct TElementzeile {
     Element element{};
     const char* name = ""; // also the widget's object name and the page's id
@@ -98,81 +104,7 @@ struct TElementzeile {
     const char* vorlesename = ""; // what a screen reader reads it as; empty: its own text
     const char* beschreibung = "";
     const char* tooltip = "";
-
-    constexpr TElementzeile Ort(int links, int oben, int breite, int hoehe) const
-    {
-        TElementzeile z = *this;
-        z.ort = {links, oben, breite, hoehe};
-        return z;
-    }
-    constexpr TElementzeile Text(const char* t) const
-    {
-        TElementzeile z = *this;
-        z.text = t;
-        return z;
-    }
-    constexpr TElementzeile Schrift(const char* familie, int pixel) const
-    {
-        TElementzeile z = *this;
-        z.schrift = {familie, pixel, false};
-        return z;
-    }
-    constexpr TElementzeile Fett() const
-    {
-        TElementzeile z = *this;
-        z.schrift.fett = true;
-        return z;
-    }
-    constexpr TElementzeile Farbe(uint32_t rgb) const
-    {
-        TElementzeile z = *this;
-        z.farbe = rgb;
-        return z;
-    }
-    constexpr TElementzeile Hintergrund(uint32_t rgb) const
-    {
-        TElementzeile z = *this;
-        z.hintergrund = rgb;
-        return z;
-    }
-    constexpr TElementzeile Sichtbar() const
-    {
-        TElementzeile z = *this;
-        z.sichtbar = true;
-        return z;
-    }
-    constexpr TElementzeile Tab(int position) const
-    {
-        TElementzeile z = *this;
-        z.tab = position;
-        return z;
-    }
-    constexpr TElementzeile Vorlesen(const char* name) const
-    {
-        TElementzeile z = *this;
-        z.vorlesename = name;
-        return z;
-    }
-    constexpr TElementzeile Beschreibung(const char* text) const
-    {
-        TElementzeile z = *this;
-        z.beschreibung = text;
-        return z;
-    }
-    constexpr TElementzeile Tooltip(const char* text) const
-    {
-        TElementzeile z = *this;
-        z.tooltip = text;
-        return z;
-    }
 };
-
-constexpr TElementzeile Zeile_der_Art(Art art)
-{
-    TElementzeile z;
-    z.art = art;
-    return z;
-}
 
 constexpr TElementzeile Benannt(TElementzeile z, Element e, const char* name)
 {
@@ -181,7 +113,7 @@ constexpr TElementzeile Benannt(TElementzeile z, Element e, const char* name)
     return z;
 }
 
-#define MORVELIN_ALS_ZEILE(name, zeile) Benannt(zeile, Element::name, #name),
+#define MORVELIN_ALS_ZEILE(name, ...) Benannt(TElementzeile{__VA_ARGS__}, Element::name, #name),
 constexpr TElementzeile Elementtabelle[] = {MORVELIN_ELEMENTE(MORVELIN_ALS_ZEILE)};
 #undef MORVELIN_ALS_ZEILE
 
