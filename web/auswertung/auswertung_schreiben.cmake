@@ -1,9 +1,10 @@
 # Writes the teacher's Auswertung as one file: its markup with the project's
-# facts, its styles and its script inside, and its own policy, which allows
+# facts, its styles and its script inside, the licences of the libraries in
+# its script, and its own policy, which allows
 # just these two by their hashes and no connection at all; and that policy
 # into a file of its own, for the web server's configuration.
-# Usage: cmake -DVORLAGE=<auswertung.html> -DSTIL=<css> -DSKRIPT=<js> -DPYTHON=<python3>
-#              -DZIEL=<html> -DRICHTLINIE=<file> -P auswertung_schreiben.cmake
+# Usage: cmake -DVORLAGE=<auswertung.html> -DSTIL=<css> -DSKRIPT=<js> -DLIZENZEN=<LIZENZEN.txt>
+#              -DPYTHON=<python3> -DZIEL=<html> -DRICHTLINIE=<file> -P auswertung_schreiben.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../Projekt.cmake)
 function(hash datei ergebnis)
@@ -24,6 +25,10 @@ foreach(teil STIL SKRIPT)
     hash(${ZIEL}.teil hash_${teil})
 endforeach()
 file(REMOVE ${ZIEL}.teil)
+file(READ ${LIZENZEN} MORVELIN_AUSWERTUNG_LIZENZEN)
+string(REGEX REPLACE "\n+$" "" MORVELIN_AUSWERTUNG_LIZENZEN "${MORVELIN_AUSWERTUNG_LIZENZEN}")
+string(REPLACE "&" "&amp;" MORVELIN_AUSWERTUNG_LIZENZEN "${MORVELIN_AUSWERTUNG_LIZENZEN}")
+string(REPLACE "<" "&lt;" MORVELIN_AUSWERTUNG_LIZENZEN "${MORVELIN_AUSWERTUNG_LIZENZEN}")
 set(MORVELIN_AUSWERTUNG_CSP "default-src 'none'; script-src ${hash_SKRIPT}; style-src ${hash_STIL}; img-src data:; form-action 'none'; base-uri 'none'")
 configure_file(${VORLAGE} ${ZIEL} @ONLY)
 file(WRITE ${RICHTLINIE} "${MORVELIN_AUSWERTUNG_CSP}")
