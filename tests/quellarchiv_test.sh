@@ -3,7 +3,8 @@
 # .gitattributes leaves out: debian/), unpacked outside any git checkout: it
 # configures, builds the desktop program and the browser edition, and runs
 # the tests that need no display server, browser or package tool, as anyone
-# who downloads a release would.
+# who downloads a release would: with CMake's default generator, make, where
+# everything else here builds with Ninja.
 # Usage: tests/quellarchiv_test.sh [commit]   (default: HEAD)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ if [ -e "$ordner/morvelin/debian" ]; then
   echo "the upstream tarball holds debian/"; exit 1
 fi
 bauen() { "$@" >>"$ordner/bau.log" 2>&1 || { tail -n 40 "$ordner/bau.log"; exit 1; }; }
-bauen cmake -S "$ordner/morvelin" -B "$ordner/bau" -G Ninja -DMORVELIN_WEB=ON -DMORVELIN_TESTS_AUSSEN=OFF
-bauen cmake --build "$ordner/bau"
+bauen cmake -S "$ordner/morvelin" -B "$ordner/bau" -DMORVELIN_WEB=ON -DMORVELIN_TESTS_AUSSEN=OFF
+bauen cmake --build "$ordner/bau" --parallel "$(nproc)"
 "$ordner/bau/morvelin" --version
 ctest --test-dir "$ordner/bau" --output-on-failure
