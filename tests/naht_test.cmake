@@ -5,17 +5,9 @@
 # Usage: cmake -DWEB=<web/> -DORDNER=<scratch> -P naht_test.cmake
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
-function(pruefen modul skript)
-    execute_process(COMMAND ${CMAKE_COMMAND} -DMODUL=${modul} -DSKRIPT=${skript} -P ${WEB}/naht_pruefen.cmake
-                    RESULT_VARIABLE status ERROR_VARIABLE meldung)
-    set(status ${status} PARENT_SCOPE)
-    string(REGEX REPLACE "[ \n]+" " " meldung "${meldung}")
-    set(meldung "${meldung}" PARENT_SCOPE)
-endfunction()
-pruefen(${WEB}/Seite.cpp ${WEB}/seite.js)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the sources: ${meldung}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/Pruefung.cmake)
+set(pruefung ${WEB}/naht_pruefen.cmake)
+Pruefung_erwarten(${pruefung} "" -DMODUL=${WEB}/Seite.cpp -DSKRIPT=${WEB}/seite.js)
 # Each row: the file, what it has, what it has instead, what the check must say.
 set(faelle
     "Seite.cpp|Module.seite.Ansagen(|Module.seite.Ansage(|calls Module.seite.Ansage, which seite"
@@ -43,9 +35,6 @@ foreach(fall IN LISTS faelle)
     else()
         set(skript ${ORDNER}/${datei})
     endif()
-    pruefen(${modul} ${skript})
-    if(status EQUAL 0 OR NOT meldung MATCHES "${erwartet}")
-        message(FATAL_ERROR "${datei} with \"${nachher}\": ${status} ${meldung}")
-    endif()
+    Pruefung_erwarten(${pruefung} "${erwartet}" -DMODUL=${modul} -DSKRIPT=${skript})
     message(STATUS "${datei} with \"${nachher}\": stopped")
 endforeach()
