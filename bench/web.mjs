@@ -316,16 +316,21 @@ console.log(`  90th percentile ${p90(gedrosselt).toFixed(2)} ms  goal < 16 ms  $
 console.log(`  Enter to the changed page, before style, layout and paint: 90th percentile ${p90(gedrosselt.handler).toFixed(2)} ms` +
   ` vs ${p90(gedrosselt_g.handler).toFixed(2)} ms`);
 
+// The child's site: without its pictures, and without the teacher's
+// Auswertung, a page of its own that no child's visit loads.
+const AUSWERTUNG = 'morvelin-auswertung.html';
 async function Groesse(ordner) {
   let summe = 0;
   for (const eintrag of await readdir(ordner, { withFileTypes: true })) {
     const voll = path.join(ordner, eintrag.name);
-    if (eintrag.isDirectory()) { if (eintrag.name !== 'bilder') summe += await Groesse(voll); } else summe += (await stat(voll)).size;
+    if (eintrag.isDirectory()) { if (eintrag.name !== 'bilder') summe += await Groesse(voll); } else if (eintrag.name !== AUSWERTUNG) summe += (await stat(voll)).size;
   }
   return summe;
 }
 const kb = (await Groesse(site)) / 1000;
-console.log(`site without its pictures: ${kb.toFixed(1)} KB on disk  goal <= 300 KB  ${kb <= 300 ? 'meets' : 'MISSES'}`);
+console.log(`site without its pictures and the Auswertung: ${kb.toFixed(1)} KB on disk  goal <= 300 KB  ${kb <= 300 ? 'meets' : 'MISSES'}`);
+const auswertung = await stat(path.join(site, AUSWERTUNG)).then((s) => `${(s.size / 1000).toFixed(1)} KB`, () => 'not built');
+console.log(`the teacher's Auswertung, one file: ${auswertung}`);
 
 await browser.close();
 await server.schliessen();
