@@ -193,23 +193,46 @@ const haengend = [];
 for (let i = 0; i < 3; i++) haengend.push(await Haengend());
 Ziel('start, the server hanging', median(haengend), 3000);
 
+// First content on loopback, and the start screen whole: its picture and
+// the text of Start painted (Start marked for the browser's element timing
+// on both pages). A static page's first frame may hold its picture before
+// its text, whose font is still on its way and meanwhile not drawn.
+const mit_start = (html) => html.replace(' id="BtStart"', ' id="BtStart" elementtiming="BtStart"');
+const Ganz_gezeichnet = () => new Promise((fertig) => {
+  let bild = null;
+  let text = null;
+  const fertig_wenn = () => { if (bild !== null && text !== null) fertig({ bild, ganz: Math.max(bild, text) }); };
+  new PerformanceObserver((liste) => {
+    const e = liste.getEntries().find((x) => x.element?.id === 'Image1');
+    if (e) { bild = e.renderTime || e.startTime; fertig_wenn(); }
+  }).observe({ type: 'largest-contentful-paint', buffered: true });
+  new PerformanceObserver((liste) => {
+    const e = liste.getEntries().find((x) => x.identifier === 'BtStart');
+    if (e) { text = e.renderTime; fertig_wenn(); }
+  }).observe({ type: 'element', buffered: true });
+});
 async function Erster_Inhalt(adresse) {
   const kontext = await browser.newContext({ serviceWorkers: 'block' });
   const p = await kontext.newPage();
   await p.goto(adresse);
-  const zeit = await p.evaluate(Bild_gezeichnet);
+  const zeit = await p.evaluate(Ganz_gezeichnet);
   await kontext.close();
   return zeit;
 }
 
+const index = mit_start(await readFile(path.join(site, 'index.html'), 'utf8'));
+Object.assign(server.ersetzt, {
+  '/index.html': Buffer.from(index), '/ganz.html': Buffer.from(mit_start(ohne_skript)),
+});
 const programm = [];
 const grund = [];
 for (let i = 0; i < RUNDEN; i++) {
-  grund.push(await Erster_Inhalt(`${Am_Host(server)}statisch.html`));
+  grund.push(await Erster_Inhalt(`${Am_Host(server)}ganz.html`));
   programm.push(await Erster_Inhalt(Am_Host(server)));
 }
 console.log(`first content on loopback from http://${HOST}/, navigation to the start screen painted with its picture (median of ${RUNDEN} alternating rounds):`);
-Zeile('largest contentful paint', median(programm), median(grund), 1.3, 'ms');
+Zeile('largest contentful paint', median(programm.map((z) => z.bild)), median(grund.map((z) => z.bild)), 1.3, 'ms');
+Zeile('picture and Start\'s text', median(programm.map((z) => z.ganz)), median(grund.map((z) => z.ganz)), 1.3, 'ms');
 
 // One cold start over the school line, traced: from navigation start, when
 // each of the page's files arrived, when its scripts ran, and when the
