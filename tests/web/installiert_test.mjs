@@ -76,7 +76,7 @@ const stand = {
 test('the server answers with the site\'s files, as they are, and nothing else', async () => {
   let a = await Holen('');
   assert.deepEqual([a.status, a.art], [200, 'text/html']);
-  assert.ok(a.inhalt.includes('<template id="Art_Eingabe">'), 'the page is Morvelin\'s');
+  assert.ok(a.inhalt.includes('<main id="Form1"'), 'the page is Morvelin\'s');
   if (a.kopf.has('Content-Security-Policy')) assert.match(a.kopf.get('Content-Security-Policy'), /frame-ancestors 'none'/);
   a = await Holen('morvelin.wasm');
   assert.deepEqual([a.status, a.art], [200, 'application/wasm']);
