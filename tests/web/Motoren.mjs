@@ -159,9 +159,18 @@ const motoren = {
 
   async webkit() {
     // MiniBrowser needs an X server: Xvfb writes its display's number when it
-    // is ready, on the first display free in this system and beside it.
-    const { kind: x, treffer: anzeige } = await Starten('Xvfb', ['-displayfd', '1', '-screen', '0', '1366x900x24', '-nolisten', 'tcp'],
+    // is ready, on the first display free in this system and beside it. It
+    // never regenerates (-noreset), as an X server otherwise does whenever
+    // its last client leaves, here after every session. Once, in CI, the
+    // display was gone between two sessions: should the server end, the
+    // next session's failure says how.
+    const { kind: x, treffer: anzeige } = await Starten('Xvfb',
+      ['-displayfd', '1', '-screen', '0', '1366x900x24', '-nolisten', 'tcp', '-noreset'],
       (t) => (/^\d+\n/.test(t) ? `:${t.trim()}` : null));
+    let x_gesagt = '';
+    let x_ende = null;
+    x.stderr.on('data', (daten) => { x_gesagt += daten; });
+    x.on('exit', (code, signal) => { x_ende = `Xvfb on ${anzeige} ended (${signal || code}): ${x_gesagt.slice(-2000)}`; });
     let treiber;
     try {
       treiber = await Treiber('WebKitWebDriver', (port) => [`--port=${port}`, '--host=127.0.0.1'], { DISPLAY: anzeige });
@@ -176,7 +185,9 @@ const motoren = {
         const sitzung = await Sitzung(treiber.port, {
           browserName: 'MiniBrowser',
           'webkitgtk:browserOptions': { binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', args: ['--automation'] },
-        }, treiber.fehler);
+        }, treiber.fehler).catch((fehler) => {
+          throw x_ende ? new Error(`${fehler.message}\n${x_ende}`) : fehler;
+        });
         await sitzung.groesse(breite, hoehe);
         await sitzung.gehe(adresse);
         return Webdriverseite(sitzung, () => sitzung.beenden());
