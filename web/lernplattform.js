@@ -4,13 +4,14 @@
 //
 // In normal mode (cmi.core.lesson_mode "normal", or none given):
 // - as soon as the page is connected, the status "incomplete" unless the
-//   platform says "completed" or "passed", committed: Moodle's run-time
-//   turns "not attempted" into "completed" at LMSFinish, so that a child who
-//   only looked would be marked as done;
-// - every answer as one interaction: its problem, what was typed, the right
-//   answer, the result, when, and how long it took. Its id names the
-//   problem, the member of its pair and the answer's number in its series:
-//   aufgabe_17_minus_3_gross_4, the fourth answer, to the big partner 17 - 3;
+//   platform says "completed" or "passed": Moodle's run-time turns "not
+//   attempted" into "completed" at LMSFinish, so that a child who only
+//   looked would be marked as done;
+// - every answer as one interaction at its own index in the attempt: its
+//   problem, what was typed, the right answer, the result, when, and how
+//   long it took. Its id names the problem, the member of its pair and the
+//   answer's number in its series: aufgabe_17_minus_3_gross_4, the fourth
+//   answer, to the big partner 17 - 3 (versuch.js: the indices);
 // - the score of the best series so far, 2 points a right answer and 100
 //   for a whole series, which never goes down;
 // - two objectives, kleine_aufgaben and grosse_aufgaben: the per cent of the
@@ -24,15 +25,27 @@
 //   score and a second commit. Moodle 4.3 works out the activity's
 //   completion when it stores the score, not when it stores the status: in
 //   one commit the score came first, with the status still "incomplete";
-// - LMSCommit at every reward, at the end of a series and when the page is
-//   hidden, each with the exit "suspend" while the attempt is not completed;
-//   LMSFinish once, when the page is left, with the session's time.
-// In review and browse mode (a finished attempt looked at again, a
-// teacher's preview) the page is the plain drill and sends nothing but
-// LMSFinish. The child's name is never read. A value the platform refuses is
-// left out, and practice goes on; nothing is called after LMSFinish.
+// - a commit once the page is ready, at every reward, at the end of a
+//   series and when the page is hidden, each with the exit "suspend" while
+//   the attempt is not completed, and each only when the platform answers
+//   (laufzeit.js); LMSFinish once, when the page is left, with the session's
+//   time.
+// What no commit was seen to deliver, the device keeps (geraet.js), and a
+// later session writes what the platform lacks: where the attempt is
+// resumed or reviewed, at the answers' own indices; where the platform has
+// begun a new one, at its first. The learner's login is read for the name
+// under which the device keeps it, and for nothing else.
+// In review mode (a finished attempt looked at again) the page is the plain
+// drill and writes nothing but those answers; in browse mode (a teacher's
+// preview) nothing but the status "browsed" of an attempt not yet begun,
+// which keeps Moodle from marking it completed. A value the platform
+// refuses is left out, and practice goes on; nothing is called after
+// LMSFinish.
 
 import { Kennung } from './aufgabenkennung.js';
+import { Ablage, Aktivitaet, Aufraeumen } from './geraet.js';
+import { Laufzeit } from './laufzeit.js';
+import { ELEMENTE, Gelesen, Geraet_daten, Planen } from './versuch.js';
 
 // A time span as SCORM 1.2 writes it: HHHH:MM:SS.SS, the hours 2 to 4 digits.
 function Zeitspanne(ms) {
@@ -50,77 +63,84 @@ const Uhrzeit = (zeit) => [zeit.getHours(), zeit.getMinutes(), zeit.getSeconds()
 // The objectives: for each member of a pair, the problems answered and
 // those answered right at the first try.
 const Ziele = [['kleine_aufgaben', 'klein'], ['grosse_aufgaben', 'gross']];
-const Zahl = (wert, bis) => Number.isInteger(wert) && wert >= 0 && wert <= bis;
 
-// What an earlier session of the attempt kept (cmi.suspend_data): the
-// series if one is unfinished, the number of its answers so far, and the
-// objectives' tallies. Anything else is nothing kept: a fresh start screen.
-function Gelesen(text) {
-  let daten;
-  try {
-    daten = JSON.parse(text);
-  } catch {
-    return null;
+// The file that tells whether the platform answers (laufzeit.js): small,
+// and in every package.
+const PROBE = 'symbol.svg';
+
+// `Gezeichnet` resolves once the screen as it is now has been drawn. The
+// page calls Bereit once it is ready: the first commit waits for it.
+export function Berichten(API, { Gezeichnet }) {
+  let Festhalten = () => {};
+  const laufzeit = Laufzeit(API, { Gezeichnet, Probe: new URL(PROBE, document.baseURI).href, Vorher: () => Festhalten() });
+  if (!laufzeit) return {};
+  const { Setzen, Lesen, Schicken, Freigeben, Beenden } = laufzeit;
+  Aufraeumen();
+  const modus = Lesen('cmi.core.lesson_mode');
+
+  // Browse (a teacher's preview, which plays into the last attempt): an
+  // attempt not yet begun is marked browsed, nothing else is written.
+  if (!['', 'normal', 'review'].includes(modus)) {
+    if (modus === 'browse' && Lesen('cmi.core.lesson_status') === 'not attempted') Setzen('cmi.core.lesson_status', 'browsed');
+    addEventListener('pagehide', () => Beenden());
+    return { Bericht() {}, Bereit() {} };
   }
-  const { reihe, nummer, klein, gross } = daten ?? {};
-  const zaehler = (z) => Array.isArray(z) && z.length === 2 && Zahl(z[0], 1e6) && Zahl(z[1], z[0]);
-  if (!Zahl(nummer, 1e6) || !zaehler(klein) || !zaehler(gross)) return null;
-  const gueltig = reihe === null || (typeof reihe === 'object' && Zahl(reihe.bildnummer, 10) &&
-    Zahl(reihe.subtrahend, 10) && Zahl(reihe.anzahl, 49) && typeof reihe.belohnung === 'boolean' &&
-    typeof reihe.beantwortet === 'boolean');
-  return gueltig ? { reihe, nummer, klein, gross } : null;
-}
+  const normal = modus !== 'review';
 
-export function Berichten(API) {
-  let beendet = false;
-  const Rufen = (name, ...argumente) => {
-    if (beendet) return '';
-    try {
-      return String(API[name](...argumente));
-    } catch {
-      return ''; // a platform whose call fails: as if it had refused
-    }
+  // What the platform holds of the attempt, what the device kept, and what
+  // this session begins with.
+  const status = Lesen('cmi.core.lesson_status', true);
+  const plattform = {
+    eintritt: Lesen('cmi.core.entry'),
+    zaehler: Number(Lesen('cmi.interactions._count')) || 0,
+    fortschritt: Gelesen(Lesen('cmi.suspend_data', true)),
+    punkte: Number(Lesen('cmi.core.score.raw', true)) || 0,
+    abgeschlossen: ['completed', 'passed'].includes(status),
   };
-  if (Rufen('LMSInitialize', '') !== 'true') return {};
-  const seit = Date.now();
-  const Angenommen = () => ['0', ''].includes(Rufen('LMSGetLastError'));
-  const Setzen = (element, wert) => {
-    Rufen('LMSSetValue', element, String(wert));
-    return Angenommen();
-  };
-  const Lesen = (element) => {
-    const wert = Rufen('LMSGetValue', element);
-    return Angenommen() ? wert : '';
-  };
-
-  // Review and browse: nothing but the finish.
-  if (!['', 'normal'].includes(Lesen('cmi.core.lesson_mode'))) {
-    addEventListener('pagehide', () => {
-      Rufen('LMSFinish', '');
-      beendet = true;
-    });
-    return { Bericht() {} };
-  }
-
-  // Where an earlier session of the attempt left off.
-  let abgeschlossen = ['completed', 'passed'].includes(Lesen('cmi.core.lesson_status'));
-  let punkte = Number(Lesen('cmi.core.score.raw')) || 0;
-  let interaktion = Number(Lesen('cmi.interactions._count')) || 0;
-  const bisher = Lesen('cmi.core.entry') === 'resume' ? Gelesen(Lesen('cmi.suspend_data')) : null;
-  let reihe = bisher?.reihe ?? null; // the unfinished series, as its screen shows it
-  let nummer = bisher?.nummer ?? 0; // answers of the series so far
-  const zaehler = { klein: bisher?.klein ?? [0, 0], gross: bisher?.gross ?? [0, 0] };
+  const ablage = Ablage(Lesen('cmi.core.student_id'), Aktivitaet(document.baseURI));
+  const plan = Planen(plattform, ablage?.Lesen() ?? null);
+  const { versuch, antworten } = plan;
+  const { aufzeichnen } = plan; // the answers from now on: where the platform's count is the package's
+  let { gegeben, reihe, nummer, punkte, abgeschlossen } = plan;
+  const zaehler = { klein: plan.klein, gross: plan.gross };
   let fortsetzend = false; // the series of an earlier session taken up
-  let interaktionen = true; // until the platform refuses one
   let bereich = false; // the score's range set
   let gezeigt = Date.now(); // the problem answered was shown then
+
+  // An answer at its index; once the platform refuses one, none more.
+  let offen = true;
+  const Schreiben = (antwort) => {
+    if (!offen) return;
+    const n = `cmi.interactions.${antwort.i}.`;
+    offen = ELEMENTE.every((element, k) => Setzen(n + element, antwort.werte[k]) || element !== 'id');
+  };
+  // The device's copy, as the attempt stands; none once the attempt is
+  // completed and everything delivered.
+  const Merken = () => {
+    for (const a of antworten) {
+      a.geliefert ||= ELEMENTE.every((element) => laufzeit.Gesetzt_und_geliefert(`cmi.interactions.${a.i}.${element}`));
+    }
+    if (!ablage) return;
+    if (abgeschlossen && laufzeit.Alles_geliefert() && antworten.every((a) => a.geliefert)) ablage.Entfernen();
+    else ablage.Schreiben(Geraet_daten({ versuch, gegeben, reihe, nummer, ...zaehler, punkte, abgeschlossen, antworten }));
+  };
+  for (const antwort of plan.schreiben) Schreiben(antwort);
+
+  if (!normal) {
+    if (plan.schreiben.length) Schicken();
+    addEventListener('pagehide', () => {
+      Merken();
+      Beenden();
+    });
+    return { Bericht() {}, Bereit: () => Freigeben(Merken) };
+  }
 
   // What the next session takes up, and the objectives as they stand. The
   // exit goes with every commit, not only with the finish: a session that
   // ends without one (a tablet's browser closed by the system, a flat
   // battery) is resumed from its last commit all the same.
-  const Festhalten = () => {
-    Setzen('cmi.suspend_data', JSON.stringify({ reihe, nummer, klein: zaehler.klein, gross: zaehler.gross }));
+  Festhalten = () => {
+    Setzen('cmi.suspend_data', JSON.stringify({ versuch, gegeben, reihe, nummer, klein: zaehler.klein, gross: zaehler.gross }));
     Setzen('cmi.core.exit', abgeschlossen ? '' : 'suspend');
     for (const [i, [id, glied]] of Ziele.entries()) {
       const [gestellt, gleich] = zaehler[glied];
@@ -133,25 +153,32 @@ export function Berichten(API) {
       Setzen(`cmi.objectives.${i}.status`, abgeschlossen ? 'completed' : 'incomplete');
     }
   };
-  const Abschicken = () => {
-    Festhalten();
-    Rufen('LMSCommit', '');
+  const Punkte = () => {
+    if (punkte > plattform.punkte) Setzen('cmi.core.score.raw', punkte);
   };
 
-  if (!abgeschlossen) {
-    Setzen('cmi.core.lesson_status', 'incomplete');
-    Setzen('cmi.core.exit', 'suspend');
-    Rufen('LMSCommit', '');
-  }
+  // The first commit: the status, and what the device kept of a newer
+  // state; a completion it kept first, the score after it.
+  const vollendet = abgeschlossen && !plattform.abgeschlossen;
+  Schicken(() => {
+    if (!plattform.abgeschlossen) Setzen('cmi.core.lesson_status', vollendet ? 'completed' : 'incomplete');
+    if (!vollendet) Punkte();
+  });
+  if (vollendet) Schicken(Punkte);
   document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'hidden') Abschicken();
+    if (document.visibilityState !== 'hidden') return;
+    Merken();
+    Freigeben(Merken);
+    Schicken();
   });
   addEventListener('pagehide', () => {
-    Festhalten();
-    Setzen('cmi.core.session_time', Zeitspanne(Date.now() - seit));
-    Rufen('LMSFinish', '');
-    beendet = true;
+    Merken();
+    Beenden(() => {
+      Festhalten();
+      Setzen('cmi.core.session_time', Zeitspanne(Date.now() - seit));
+    });
   });
+  const seit = Date.now();
 
   const Ereignisse = {
     begonnen({ wie }) {
@@ -171,24 +198,20 @@ export function Berichten(API) {
       const beantwortet = fortsetzend && !!reihe?.beantwortet;
       fortsetzend = false;
       reihe = { bildnummer, subtrahend, anzahl, belohnung: false, beantwortet };
+      Merken();
     },
 
     geprueft({ minuend, subtrahend, gross, text, richtig, anzahl, belohnung, fertig }) {
       const jetzt = new Date();
       nummer++;
-      if (interaktionen) {
-        const n = `cmi.interactions.${interaktion}.`;
-        interaktionen = Setzen(`${n}id`, Kennung(minuend, subtrahend, gross, nummer));
-        if (interaktionen) {
-          Setzen(`${n}type`, 'numeric');
-          Setzen(`${n}student_response`, text);
-          Setzen(`${n}correct_responses.0.pattern`, minuend - subtrahend);
-          Setzen(`${n}result`, richtig ? 'correct' : 'wrong');
-          Setzen(`${n}time`, Uhrzeit(jetzt));
-          Setzen(`${n}latency`, Zeitspanne(jetzt - gezeigt));
-          interaktion++;
-        }
-      }
+      const antwort = {
+        i: gegeben++,
+        werte: [Kennung(minuend, subtrahend, gross, nummer), 'numeric', text, minuend - subtrahend,
+          richtig ? 'correct' : 'wrong', Uhrzeit(jetzt), Zeitspanne(jetzt - gezeigt)].map(String),
+        geliefert: false,
+      };
+      antworten.push(antwort);
+      if (aufzeichnen) Schreiben(antwort);
       gezeigt = jetzt.getTime();
       // A problem is counted by its first answer.
       if (reihe && !reihe.beantwortet) {
@@ -204,16 +227,19 @@ export function Berichten(API) {
         reihe = null;
         if (!abgeschlossen) {
           abgeschlossen = true;
-          Setzen('cmi.core.lesson_status', 'completed');
+          Schicken(() => Setzen('cmi.core.lesson_status', 'completed'));
         }
-        Abschicken();
+        Schicken(() => Setzen('cmi.core.score.raw', punkte));
+      } else {
+        if (besser) Setzen('cmi.core.score.raw', punkte);
+        if (belohnung) Schicken();
       }
-      if (besser) Setzen('cmi.core.score.raw', punkte);
-      if (belohnung || fertig) Abschicken();
+      Merken();
     },
 
     abgebrochen() {
       reihe = null;
+      Merken();
     },
   };
 
@@ -223,5 +249,6 @@ export function Berichten(API) {
     },
     // The unfinished series of an earlier session, for the page to take up.
     Fortsetzung: reihe && { ...reihe },
+    Bereit: () => Freigeben(Merken),
   };
 }

@@ -212,6 +212,14 @@ const API = Lernplattform();
 let Plattform = null;
 if (API) document.documentElement.dataset.plattform = '';
 
+// Once the screen as it stands has been drawn: its picture decoded, and the
+// frame that shows it made. A platform's commit, which holds the page until
+// the platform answers, waits for it, so that a reward is seen at once.
+async function Gezeichnet() {
+  if (Image1.getAttribute('src')) await Image1.decode().catch(() => {});
+  await new Promise((weiter) => requestAnimationFrame(() => requestAnimationFrame(weiter)));
+}
+
 // Inside a learning platform's frame, the part of it the child can see: a
 // platform may make its frame taller than the screen, or place it partly
 // below the screen's edge. The window is fitted into that part (vorab.js,
@@ -266,7 +274,7 @@ try {
   performance.mark('morvelin-modul');
   if (API) {
     const { Berichten } = await import('./lernplattform.js');
-    Plattform = Berichten(API);
+    Plattform = Berichten(API, { Gezeichnet });
     if (Plattform.Bericht) seite.Bericht = Plattform.Bericht;
   }
   await Startbild;
@@ -304,4 +312,6 @@ await Der_Reihe_nach(4);
 // no manifest, keeps nothing: its platform serves it behind a login.
 Form1.dataset.bereit = '';
 performance.mark('morvelin-bereit');
+// Only now the platform's first commit, which holds the page while it waits.
+Plattform?.Bereit?.();
 if ('serviceWorker' in navigator && document.querySelector('link[rel="manifest"]')) navigator.serviceWorker.register('sw.js');

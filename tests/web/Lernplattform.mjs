@@ -1,14 +1,28 @@
-// A learning platform's side for the learning package: the package unzipped
-// and served from a folder as Moodle serves an upload's content, .wasm as
-// application/octet-stream as Moodle sends a type it does not know; a player
-// page whose API is scorm-again's SCORM 1.2 run-time (Scorm12API), set as
-// Moodle's run-time behaves (a status still "not attempted" becomes
-// "completed" at LMSFinish), which shows the package in a frame or opens it
-// in a new window, and hands it an attempt as a platform does for a later
-// visit (its mode, entry, status, score, suspend data and interactions); and
-// the platform's end of every commit. The player notes every call the
-// package makes, with its result and the error code the run-time gives
-// after it.
+// A learning platform's side for the learning package, set as Moodle's
+// behaves: the package unzipped and served from a folder as Moodle serves
+// an upload's content (.wasm as application/octet-stream, a type it does
+// not know); a player page whose API is scorm-again's SCORM 1.2 run-time
+// (Scorm12API), which shows the package in a frame or opens it in a new
+// window; and the platform's end, which stores each element as a commit
+// brings it and hands a later session the attempt it holds.
+//
+// Where Moodle's run-time differs from scorm-again's, the player does as
+// Moodle's does:
+// - a commit sends only the elements whose values changed since the
+//   run-time last sent them, and counts them as sent as soon as it builds
+//   the request, before any answer: the values of a lost commit are not
+//   sent again in the session;
+// - a commit is a synchronous request; one that fails (offline, a cut
+//   line) goes again as a beacon and says "true", as does every commit of a
+//   hidden page, whether the beacon arrives or not; an answer other than
+//   "true" (an HTTP error, the login page) says "false", error 101;
+// - a status still "not attempted" becomes "completed" at LMSFinish;
+// - a later session gets what the platform stored: its entry "ab-initio"
+//   for an attempt with nothing stored, "resume" after the exit "suspend";
+//   cmi.interactions._count is the number of indices stored, and an index
+//   up to it can be written, also one the platform does not hold.
+// The player notes every call the package makes, with its result, the error
+// code after it and, for a commit, when it began and ended.
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { mkdtemp, readFile } from 'node:fs/promises';
@@ -31,10 +45,12 @@ const Laufzeit = await readFile(createRequire(import.meta.url).resolve('scorm-ag
 // The player: ?modus=rahmen shows the package in a frame of the given size
 // (breite, hoehe), below a heading of `oben` pixels where given,
 // ?modus=fenster opens it in a new window from a button; ?knopf=1 floats a
-// button over the screen's left edge as Moodle does on a phone; ?versuch= hands it
-// an attempt, the run-time's elements as flat JSON (cmi.core.entry …). Each
-// call of the API is noted in window.Aufrufe as { name, argumente, ergebnis,
-// fehler }; window.Flach() gives what the run-time holds, flat.
+// button over the screen's left edge as Moodle does on a phone; ?versuch=
+// hands it an attempt the platform was given (versuch_geben), the
+// run-time's elements as flat JSON (cmi.core.entry …; the learner kind1
+// where it names none). Each call of the API is noted in
+// window.Aufrufe as { name, argumente, ergebnis, fehler, von, bis };
+// window.Flach() gives what the run-time holds, flat.
 const Spieler = `<!DOCTYPE html>
 <html lang="de"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1"><title>Lernpaket</title><link rel="icon" href="data:,">
 <script src="/scorm12.min.js"></script>
@@ -44,16 +60,75 @@ const Spieler = `<!DOCTYPE html>
 <button id="oeffnen" type="button">Lernpaket öffnen</button></body></html>`;
 const Spielerskript = `
 window.Aufrufe = [];
-window.API = new Scorm12API({ autocommit: false, lmsCommitUrl: '/commit', logLevel: 5, autoCompleteLessonStatus: true });
+// scorm-again's own commits go where the platform ignores them.
+window.API = new Scorm12API({ autocommit: false, lmsCommitUrl: '/scorm-again', logLevel: 5, autoCompleteLessonStatus: true });
 const suche = new URLSearchParams(location.search);
-if (suche.get('versuch')) API.loadFromFlattenedJSON(JSON.parse(suche.get('versuch')));
+// The attempt the platform hands this session, fetched from it.
+const Versuch_holen = (nummer) => {
+  const anfrage = new XMLHttpRequest();
+  anfrage.open('GET', '/versuch/' + nummer, false);
+  anfrage.send();
+  return JSON.parse(anfrage.responseText);
+};
+const geladen = { 'cmi.core.student_id': 'kind1', ...(suche.get('versuch') ? Versuch_holen(suche.get('versuch')) : {}) };
+API.loadFromFlattenedJSON(geladen);
 const echt = {};
 for (const name of ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 'LMSCommit', 'LMSGetLastError',
-  'LMSGetErrorString', 'LMSGetDiagnostic']) {
-  echt[name] = API[name].bind(API);
+  'LMSGetErrorString', 'LMSGetDiagnostic']) echt[name] = API[name].bind(API);
+
+// Moodle's commit: what changed since it was last sent (what the attempt
+// held at the start counts as sent), by a synchronous request, a beacon
+// where that fails or the page is hidden.
+const gesendet = new Map(Object.keys(API.getFlattenedCMI()).map((element) => [element, String(geladen[element] ?? '')]));
+const SCHREIBBAR = /^cmi\\.(core\\.(lesson_location|lesson_status|score\\.(raw|min|max)|exit|session_time)|suspend_data|comments|objectives\\.\\d+\\.(id|status|score\\.(raw|min|max))|interactions\\.\\d+\\.(id|type|time|weighting|student_response|result|latency|objectives\\.\\d+\\.id|correct_responses\\.\\d+\\.pattern))$/;
+const Paketdokument = () => document.getElementById('sco')?.contentDocument ?? window.sco?.document ?? document;
+function Senden(ende) {
+  const werte = {};
+  for (const [element, wert] of Object.entries(API.getFlattenedCMI())) {
+    if (!SCHREIBBAR.test(element) || gesendet.get(element) === String(wert)) continue;
+    werte[element] = String(wert);
+    gesendet.set(element, String(wert));
+  }
+  const inhalt = JSON.stringify({ werte, ende });
+  const Beacon = () => (navigator.sendBeacon('/commit?beacon=1', inhalt) ? 'true\\n0' : 'false\\n101');
+  let erwiderung;
+  if (Paketdokument().visibilityState === 'hidden') erwiderung = Beacon();
+  else {
+    const anfrage = new XMLHttpRequest();
+    anfrage.open('POST', '/commit', false);
+    try {
+      anfrage.send(inhalt);
+      erwiderung = anfrage.status === 200 ? anfrage.responseText : String(anfrage.status);
+    } catch {
+      erwiderung = Beacon();
+    }
+  }
+  return erwiderung.split('\\n')[0] === 'true';
+}
+let nach_commit = null; // the error code a commit left, until the next call
+const Zeit = () => performance.timeOrigin + performance.now();
+API.LMSCommit = (parameter) => {
+  if (parameter !== '' || !API.isInitialized()) return echt.LMSCommit(parameter);
+  const ja = Senden(false);
+  nach_commit = ja ? '0' : '101';
+  return ja ? 'true' : 'false';
+};
+API.LMSFinish = (parameter) => {
+  const ergebnis = echt.LMSFinish(parameter);
+  if (String(ergebnis) !== 'true') return ergebnis;
+  const ja = Senden(true);
+  nach_commit = ja ? '0' : '101';
+  return ja ? 'true' : 'false';
+};
+const eigen = { LMSCommit: API.LMSCommit, LMSFinish: API.LMSFinish };
+for (const name of Object.keys(echt)) {
+  const rufen = eigen[name] ?? echt[name];
   API[name] = (...argumente) => {
-    const ergebnis = echt[name](...argumente);
-    Aufrufe.push({ name, argumente, ergebnis: String(ergebnis), fehler: String(echt.LMSGetLastError()) });
+    if (name !== 'LMSGetLastError') nach_commit = null;
+    const von = Zeit();
+    const ergebnis = name === 'LMSGetLastError' && nach_commit !== null ? nach_commit : rufen(...argumente);
+    const bis = Zeit();
+    Aufrufe.push({ name, argumente, ergebnis: String(ergebnis), fehler: String(nach_commit ?? echt.LMSGetLastError()), von, bis });
     return ergebnis;
   };
 }
@@ -82,10 +157,67 @@ if (suche.get('knopf')) {
 document.getElementById('oeffnen').addEventListener('click', () => { window.sco = open(adresse, 'sco'); });
 `;
 
-// The platform: the player, the run-time and the package; `commits` holds
-// what each commit sent.
+const Interaktion = /^cmi\.interactions\.(\d+)\.(.+)$/;
+
+// The platform: the player, the run-time and the package. It holds one
+// attempt at a time, element by element as commits brought them
+// (`gespeichert`), and notes each commit as it arrived ({ werte, beacon,
+// ende, gespeichert }). What goes wrong, from now on (`stoerung`):
+// - 'fehler': every commit answered with an error page (a platform at its
+//   limit; Moodle's answer where two learners reach a new index at once);
+// - 'anmeldung': every request of the package's and every commit led to the
+//   login page (the platform's session ended);
+// - 'zu': every connection of the package's closed (a line cut beyond the
+//   browser, which still thinks itself online);
+// - 'beacon_weg': the beacons never arrive.
+// `halten()` holds every commit until `freigeben()`; `angekommen()` resolves
+// when the next commit has arrived.
 export async function Plattform(ordner) {
-  const commits = [];
+  const plattform = { commits: [], gespeichert: {}, stoerung: null };
+  let gehalten = null;
+  let ankunft = [];
+  const versuche = [];
+  const Stoerung = async (anfrage, erwiderung, pfad) => {
+    const paket = pfad.startsWith(Paketordner);
+    if (plattform.stoerung === 'zu' && (paket || pfad === '/commit')) {
+      anfrage.socket.destroy();
+      return true;
+    }
+    if (plattform.stoerung === 'anmeldung' && (paket || pfad === '/commit')) {
+      erwiderung.writeHead(303, { Location: '/login/index.php' });
+      erwiderung.end();
+      return true;
+    }
+    if (pfad === '/login/index.php') {
+      erwiderung.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+      erwiderung.end('<!DOCTYPE html><title>Anmelden</title><form>Anmeldename</form>');
+      return true;
+    }
+    if (pfad.startsWith('/versuch/')) {
+      erwiderung.writeHead(200, { 'Content-Type': 'application/json' });
+      erwiderung.end(JSON.stringify(versuche[Number(pfad.slice('/versuch/'.length))] ?? {}));
+      return true;
+    }
+    if (pfad !== '/commit' || anfrage.method !== 'POST') return false;
+    let inhalt = '';
+    for await (const stueck of anfrage) inhalt += stueck;
+    const beacon = new URL(anfrage.url, 'http://x').searchParams.has('beacon');
+    for (const fertig of ankunft) fertig();
+    ankunft = [];
+    if (gehalten) await gehalten.frei;
+    const { werte, ende } = JSON.parse(inhalt);
+    const gespeichert = !(plattform.stoerung === 'fehler' || (beacon && plattform.stoerung === 'beacon_weg'));
+    plattform.commits.push({ werte, beacon, ende, gespeichert });
+    if (plattform.stoerung === 'fehler') {
+      erwiderung.writeHead(404, { 'Content-Type': 'text/html; charset=utf-8' });
+      erwiderung.end('<!DOCTYPE html><title>Fehler</title>');
+      return true;
+    }
+    if (gespeichert) Object.assign(plattform.gespeichert, werte);
+    erwiderung.writeHead(200, { 'Content-Type': 'text/plain; charset=utf-8' });
+    erwiderung.end('true\n0');
+    return true;
+  };
   const server = await Server(ordner, {
     '/mod/scorm/player.php': Buffer.from(Spieler),
     '/spieler.js': Buffer.from(Spielerskript),
@@ -93,7 +225,64 @@ export async function Plattform(ordner) {
   }, {
     praefix: Paketordner,
     arten: { '.wasm': 'application/octet-stream', '.php': 'text/html; charset=utf-8' },
-    posten: { '/commit': (inhalt) => { commits.push(JSON.parse(inhalt)); return { result: true, errorCode: 0 }; } },
+    posten: { '/scorm-again': () => ({ result: true, errorCode: 0 }) },
+    vorab: Stoerung,
   });
-  return { ...server, commits, spieler: (abfrage) => `${server.adresse}mod/scorm/player.php?${abfrage}` };
+  return Object.assign(plattform, server, {
+    spieler: (abfrage) => `${server.adresse}mod/scorm/player.php?${abfrage}`,
+    halten() {
+      let frei;
+      gehalten = { frei: new Promise((f) => { frei = f; }) };
+      gehalten.freigeben = frei;
+    },
+    freigeben() {
+      gehalten?.freigeben();
+      gehalten = null;
+    },
+    angekommen: () => new Promise((fertig) => ankunft.push(fertig)),
+    // An attempt for a session to come, by its number for ?versuch=.
+    versuch_geben: (versuch) => versuche.push(versuch) - 1,
+    // A new attempt, with nothing stored; what the platform holds, and what
+    // it notes, as new.
+    zuruecksetzen() {
+      Object.assign(plattform, { commits: [], gespeichert: {}, stoerung: null });
+      plattform.freigeben();
+    },
+    // The answers stored, by index: { id, student_response, result, … }.
+    interaktionen() {
+      const nach_index = [];
+      for (const [element, wert] of Object.entries(plattform.gespeichert)) {
+        const [, i, feld] = element.match(Interaktion) ?? [];
+        if (i !== undefined) (nach_index[Number(i)] ??= {})[feld] = wert;
+      }
+      return nach_index;
+    },
+    // The attempt as the platform hands it to a later session: what it
+    // stored, its entry, and its interactions as Moodle's run-time counts
+    // them. Of the indices up to that count, one the platform does not hold
+    // is there for the package to write, as in Moodle's (a placeholder here,
+    // which scorm-again needs, never sent unless written); those above it
+    // cannot be written until the count reaches them.
+    naechster_versuch(weitere = {}) {
+      const versuch = {};
+      const indices = new Set();
+      for (const [element, wert] of Object.entries(plattform.gespeichert)) {
+        const treffer = element.match(Interaktion);
+        if (treffer) indices.add(Number(treffer[1]));
+        else if (element !== 'cmi.core.session_time') versuch[element] = wert;
+      }
+      const zaehler = indices.size;
+      for (let i = 0; i < zaehler; i++) {
+        if (!indices.has(i)) versuch[`cmi.interactions.${i}.id`] = `luecke_${i}`;
+      }
+      for (const [element, wert] of Object.entries(plattform.gespeichert)) {
+        const treffer = element.match(Interaktion);
+        if (treffer && Number(treffer[1]) < zaehler) versuch[element] = wert;
+      }
+      const status = plattform.gespeichert['cmi.core.lesson_status'] ?? '';
+      versuch['cmi.core.entry'] = status === '' ? 'ab-initio' : plattform.gespeichert['cmi.core.exit'] === 'suspend' ? 'resume' : '';
+      delete versuch['cmi.core.exit'];
+      return { ...versuch, ...weitere };
+    },
+  });
 }

@@ -22,8 +22,11 @@ const Arten = {
 // of an earlier server, as a reload after a restart does. `praefix` serves
 // the folder below that path (and nothing of it elsewhere), `arten` gives
 // other types by a file's extension, `posten` answers a POST to a path with
-// what its function makes of the request's body, as JSON.
-export async function Server(ordner, ersetzt = {}, { halten: muster = null, port = 0, praefix = '/', arten = {}, posten = {} } = {}) {
+// what its function makes of the request's body, as JSON. `vorab` is asked
+// first of every request, with the request, the answer and the path: where
+// it says true it has answered (or closed the connection) itself.
+export async function Server(ordner, ersetzt = {}, { halten: muster = null, port = 0, praefix = '/', arten = {}, posten = {},
+  vorab = async () => false } = {}) {
   const anfragen = [];
   let halten = null;
   let frei = null;
@@ -38,6 +41,7 @@ export async function Server(ordner, ersetzt = {}, { halten: muster = null, port
   const server = createServer(async (anfrage, erwiderung) => {
     const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
     anfragen.push(pfad);
+    if (await vorab(anfrage, erwiderung, pfad)) return;
     if (anfrage.method === 'POST' && posten[pfad]) {
       let inhalt = '';
       for await (const stueck of anfrage) inhalt += stueck;

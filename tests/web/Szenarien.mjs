@@ -380,14 +380,17 @@ export const Szenarien = [
     },
   },
   {
-    name: 'the learning package in a learning platform\'s frame: each answer reported, a commit at the reward',
+    name: 'the learning package in a learning platform\'s frame: each answer stored, a commit at the reward once the platform answers',
     pruefstand: true,
     async ablauf({ motor, stand }) {
       const plattform = await stand.plattform();
+      // Until no commit is on its way, which holds the page.
+      const Still = (sco) => Warten(sco, 'the commit done', () => !('sendet' in document.documentElement.dataset));
       try {
         await Mit_Seite(motor, plattform.spieler('modus=rahmen'), async (spieler) => {
           const sco = await spieler.rahmen('sco');
           await Bereit(sco);
+          await Still(sco);
           await Starten(sco);
           let falsch = 0;
           for (let richtig = 1; richtig <= 10; richtig++) {
@@ -398,12 +401,14 @@ export const Szenarien = [
             await Richtig(sco);
           }
           assert.equal((await Zustand(sco)).start, 'Weiter');
-          const [aufrufe, cmi] = await spieler.js(() => [window.Aufrufe, window.Gespeichert()]);
+          await Still(sco);
+          const aufrufe = await spieler.js(() => window.Aufrufe);
           assert.deepEqual(aufrufe.filter((a) => a.name !== 'LMSGetLastError' && a.fehler !== '0'), []);
-          // On connecting, and at the reward.
+          // Once the page was ready, and at the reward; what the platform stored.
           assert.equal(aufrufe.filter((a) => a.name === 'LMSCommit').length, 2);
-          assert.deepEqual([cmi.core.lesson_status, cmi.core.score.raw], ['incomplete', '20']);
-          const interaktionen = Object.values(cmi.interactions);
+          const g = plattform.gespeichert;
+          assert.deepEqual([g['cmi.core.lesson_status'], g['cmi.core.score.raw']], ['incomplete', '20']);
+          const interaktionen = plattform.interaktionen();
           assert.equal(interaktionen.length, 10 + falsch);
           assert.equal(interaktionen.filter((i) => i.result === 'wrong').length, falsch);
           assert.deepEqual(spieler.fehler() ?? [], []);

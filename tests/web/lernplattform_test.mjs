@@ -1,15 +1,15 @@
 // The learning package as a learning platform plays it (Lernplattform.mjs:
 // scorm-again's SCORM 1.2 run-time as the player's API, set as Moodle's
-// behaves), in Debian's chromium: a whole series and what the run-time holds
-// of it, the order of its last commits, a Stop and a new series, leaving
-// before Start and in the middle, a later session that takes the series up
-// again, review and browse, the objectives, the package in a frame and in a
-// new window, and with no platform at all. Besides what the run-time checks,
-// what a stricter platform would: no call after LMSFinish, the suspend data
-// within 4096 characters, the session time with 2 to 4 digits of hours. The
-// manifest against the SCORM 1.2 schemas, and the zip's files and the
-// manifest's list the same.
-import { test, before, after } from 'node:test';
+// behaves), in Debian's chromium, while the network and the platform
+// answer: a whole series and what the platform stored of it, the order of
+// its last commits, a Stop and a new series, leaving before Start and in
+// the middle, a later session that takes the series up again, review and
+// browse, the objectives, the package in a frame and in a new window, and
+// with no platform at all. Besides what the run-time checks, what a stricter
+// platform would (Spielen.mjs: Streng). The manifest against the SCORM 1.2
+// schemas, and the zip's files and the manifest's list the same. What
+// happens when they do not answer: ausfall_test.mjs.
+import { test, before, beforeEach, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtemp, readFile, readdir, writeFile } from 'node:fs/promises';
@@ -17,8 +17,10 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { Chromium, Chromium_seite } from './Motoren.mjs';
 import { Id } from './Pruefstand.mjs';
-import { Warten, Zustand, Bereit, Loesung, Antworten, Richtig } from './Gang.mjs';
+import { Warten, Zustand, Bereit, Antworten, Richtig } from './Gang.mjs';
 import { Entpacken, Plattform, Paketordner } from './Lernplattform.mjs';
+import { Im_Rahmen, Paket, Im_Fenster, Mit_Versuch, Aufrufe, Gespeichert, Gesetzt, Folge, Commits_abwarten, Weiter, Ueben,
+  Verlassen, Schliessen, Streng, SITZUNGSZEIT, ID, Wie_gegeben } from './Spielen.mjs';
 
 let ordner;
 let browser;
@@ -28,89 +30,12 @@ before(async () => {
   browser = await Chromium();
   plattform = await Plattform(ordner);
 });
+beforeEach(() => plattform.zuruecksetzen());
 after(async () => {
   await browser?.close();
   await plattform?.schliessen();
 });
 
-// The player with the package in its frame, and that frame, ready.
-async function Spielen(abfrage = 'modus=rahmen') {
-  const kontext = await browser.newContext();
-  const spieler = await kontext.newPage();
-  const fehler = [];
-  const fremd = [];
-  kontext.on('console', (m) => { if (m.type() === 'error') fehler.push(m.text()); });
-  kontext.on('weberror', (f) => fehler.push(String(f.error())));
-  kontext.on('request', (r) => {
-    const adresse = r.url();
-    if (r.frame()?.url().includes(Paketordner) && !adresse.startsWith(`${plattform.adresse.slice(0, -1)}${Paketordner}`) &&
-        !adresse.startsWith('data:')) fremd.push(adresse);
-  });
-  await spieler.goto(plattform.spieler(abfrage));
-  const sco = await Paket(spieler);
-  return { kontext, spieler, sco, fehler, fremd };
-}
-
-// The package in the player's frame, ready, as the walk drives it.
-async function Paket(spieler) {
-  await spieler.waitForSelector('#sco');
-  const sco = await Chromium_seite(spieler).rahmen('sco');
-  await Bereit(sco);
-  return sco;
-}
-
-// What the package has called, as the player noted it, and what the
-// run-time holds.
-const Aufrufe = (spieler) => spieler.evaluate(() => window.Aufrufe);
-const Gespeichert = (spieler) => spieler.evaluate(() => window.Gespeichert());
-
-// Right answers up to a count (on a reward, Weiter), a wrong one before
-// every fifth.
-async function Ueben(sco, bis) {
-  let falsch = 0;
-  for (let richtig = Number((await Zustand(sco)).edit2) + 1; richtig <= bis; richtig++) {
-    if (richtig % 5 === 0) {
-      await Antworten(sco, String((await Loesung(sco)) + 1));
-      falsch++;
-    }
-    await Richtig(sco);
-    if (richtig % 10 === 0 && richtig < bis) await Weiter(sco);
-  }
-  return falsch;
-}
-
-// Start or Weiter, by a click: the problem screen.
-async function Weiter(sco) {
-  await sco.klicken(Id.BtStart);
-  await Warten(sco, 'the problem screen', () => document.activeElement?.id === 'Edit1');
-}
-
-const SITZUNGSZEIT = /^\d{2,4}:\d{2}:\d{2}(\.\d{1,2})?$/;
-
-// What a stricter platform holds against the calls: none after LMSFinish,
-// LMSFinish and LMSInitialize once, no error code but where the package read
-// a value the platform had not yet, suspend data within 4096 characters.
-function Streng(aufrufe) {
-  const ende = aufrufe.findIndex((a) => a.name === 'LMSFinish');
-  if (ende >= 0) assert.deepEqual(aufrufe.slice(ende + 1).map((a) => a.name), [], 'calls after LMSFinish');
-  assert.equal(aufrufe.filter((a) => a.name === 'LMSInitialize').length, 1);
-  assert.ok(aufrufe.filter((a) => a.name === 'LMSFinish').length <= 1);
-  const fehler = aufrufe.filter((a) => a.name !== 'LMSGetLastError' && a.fehler !== '0');
-  assert.deepEqual(fehler, []);
-  for (const a of aufrufe) {
-    if (a.name === 'LMSSetValue' && a.argumente[0] === 'cmi.suspend_data') assert.ok(a.argumente[1].length <= 4096);
-    if (a.name === 'LMSSetValue' && a.argumente[0] === 'cmi.core.session_time') assert.match(a.argumente[1], SITZUNGSZEIT);
-  }
-  assert.ok(!aufrufe.some((a) => a.name === 'LMSGetValue' && /student_(name|id)/.test(a.argumente[0])), 'the child\'s name read');
-}
-
-const Gesetzt = (aufrufe, element) => aufrufe.filter((a) => a.name === 'LMSSetValue' && a.argumente[0] === element)
-  .map((a) => a.argumente[1]);
-// The calls as a list of words: LMSCommit, cmi.core.exit=suspend …
-const Folge = (aufrufe) => aufrufe.filter((a) => a.name !== 'LMSGetLastError' && a.name !== 'LMSGetValue')
-  .map((a) => (a.name === 'LMSSetValue' ? `${a.argumente[0]}=${a.argumente[1]}` : a.name));
-
-const ID = /^aufgabe_(\d{1,2})_minus_(\d{1,2})_(klein|gross)_(\d+)$/;
 // The objectives as the interactions give them: for each member of a pair,
 // the per cent of its problems answered right at the first try, a problem
 // being the answers from one right answer (or the start) to the next.
@@ -128,81 +53,47 @@ function Ziele_gezaehlt(interaktionen) {
   }
   return Object.fromEntries(Object.entries(zaehler).map(([g, [n, r]]) => [g, String(Math.round((100 * r) / n))]));
 }
-const Ziele = (cmi) => Object.fromEntries(Object.values(cmi.objectives)
-  .map((z) => [z.id === 'kleine_aufgaben' ? 'klein' : z.id === 'grosse_aufgaben' ? 'gross' : z.id, z.score.raw]));
-
-// What a platform hands a later session of the attempt, from what the run-time
-// held when the last one finished: a suspended attempt is resumed.
-function Naechster_Versuch(flach, weitere = {}) {
-  const versuch = {};
-  for (const [element, wert] of Object.entries(flach)) {
-    if (/^cmi\.(core\.(lesson_status|score\.(raw|min|max))|suspend_data|interactions\.\d+\.|objectives\.\d+\.)/.test(element) &&
-        !element.endsWith('._children') && !element.endsWith('._count') && wert !== '') versuch[element] = wert;
-  }
-  versuch['cmi.core.entry'] = flach['cmi.core.exit'] === 'suspend' ? 'resume' : '';
-  return { ...versuch, ...weitere };
-}
-const Mit_Versuch = (versuch, abfrage = 'modus=rahmen') => `${abfrage}&versuch=${encodeURIComponent(JSON.stringify(versuch))}`;
-
-// Leaves the package's page as a child does: the page hidden, then closed;
-// done when the platform has heard LMSFinish.
-async function Verlassen(spieler, fenster) {
-  await fenster.js(() => {
-    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
-    document.dispatchEvent(new Event('visibilitychange'));
-  });
-  await fenster.roh.close({ runBeforeUnload: true });
-  await spieler.waitForFunction(() => window.Aufrufe.some((a) => a.name === 'LMSFinish'), null, { timeout: 10000 });
-}
-
-// The package in a new window, ready; `abfrage` for the player.
-async function Im_Fenster(kontext, abfrage = 'modus=fenster') {
-  const spieler = await kontext.newPage();
-  await spieler.goto(plattform.spieler(abfrage));
-  const [neu] = await Promise.all([kontext.waitForEvent('page'), spieler.click('#oeffnen')]);
-  const fenster = Chromium_seite(neu);
-  await Bereit(fenster);
-  return { spieler, fenster };
-}
+// The objectives the platform stored.
+const Ziele = (gespeichert) => Object.fromEntries([0, 1].map((i) => [gespeichert[`cmi.objectives.${i}.id`],
+  gespeichert[`cmi.objectives.${i}.score.raw`]]).map(([id, wert]) => [id === 'kleine_aufgaben' ? 'klein' : id === 'grosse_aufgaben' ? 'gross' : id, wert]));
 
 test('a whole series with wrong answers: completed, score 100, every answer an interaction, the objectives, a commit at each reward', async (t) => {
-  const { kontext, spieler, sco, fehler, fremd } = await Spielen();
+  const kontext = await browser.newContext();
   try {
+    const { spieler, sco, fehler, fremd } = await Im_Rahmen(kontext, plattform);
     await Weiter(sco);
-    const falsch = await Ueben(sco, 50);
+    const gegeben = await Ueben(sco, 50);
+    // Once the page was ready, at every reward and twice at the fiftieth right answer.
+    await Commits_abwarten(spieler, 7);
     const aufrufe = await Aufrufe(spieler);
     Streng(aufrufe);
-    const cmi = await Gespeichert(spieler);
-    assert.deepEqual([cmi.core.lesson_status, cmi.core.score.raw, cmi.core.score.min, cmi.core.score.max],
+    const g = plattform.gespeichert;
+    assert.deepEqual([g['cmi.core.lesson_status'], g['cmi.core.score.raw'], g['cmi.core.score.min'], g['cmi.core.score.max']],
       ['completed', '100', '0', '100']);
     assert.deepEqual(Gesetzt(aufrufe, 'cmi.core.lesson_status'), ['incomplete', 'completed']);
     // The score as the best series grows, 2 a right answer.
     assert.deepEqual(Gesetzt(aufrufe, 'cmi.core.score.raw').map(Number), Array.from({ length: 50 }, (_, i) => 2 * (i + 1)));
-    const interaktionen = Object.values(cmi.interactions);
-    assert.equal(interaktionen.length, 50 + falsch);
+    Wie_gegeben(plattform, gegeben);
+    const interaktionen = plattform.interaktionen();
     for (const [n, i] of interaktionen.entries()) {
       const [, minuend, subtrahend, glied, nummer] = (i.id.match(ID) || [i.id]);
       assert.equal(Number(nummer), n + 1, i.id);
       // A wrong answer is to the problem its next right answer solves.
       assert.equal(glied, interaktionen.slice(n).find((k) => k.result === 'correct').id.match(ID)[3], i.id);
       assert.equal(i.type, 'numeric');
-      assert.equal(i.correct_responses[0].pattern, String(minuend - subtrahend));
-      assert.equal(i.result, i.student_response === String(minuend - subtrahend) ? 'correct' : 'wrong');
+      assert.equal(i['correct_responses.0.pattern'], String(minuend - subtrahend));
       assert.match(i.time, /^\d{2}:\d{2}:\d{2}$/);
       assert.match(i.latency, SITZUNGSZEIT);
     }
     // Small problems and big partners alternate, a pair's members one after the other.
     const glieder = interaktionen.filter((i) => i.result === 'correct').map((i) => i.id.match(ID)[3]);
     assert.deepEqual(glieder, Array.from({ length: 50 }, (_, i) => (i % 2 ? 'gross' : 'klein')));
-    assert.equal(interaktionen.filter((i) => i.result === 'wrong').length, falsch);
-    assert.deepEqual(Ziele(cmi), Ziele_gezaehlt(interaktionen));
-    assert.deepEqual(Object.values(cmi.objectives).map((z) => z.status), ['completed', 'completed']);
-    // On connecting, at every reward and twice at the fiftieth right answer.
+    assert.deepEqual(Ziele(g), Ziele_gezaehlt(interaktionen));
+    assert.deepEqual([g['cmi.objectives.0.status'], g['cmi.objectives.1.status']], ['completed', 'completed']);
     assert.equal(aufrufe.filter((a) => a.name === 'LMSCommit').length, 7);
-    assert.ok(plattform.commits.length >= 7);
     assert.deepEqual([fehler, fremd], [[], []]);
-    t.diagnostic(`the run-time holds: status ${cmi.core.lesson_status}, score ${cmi.core.score.raw}, ` +
-      `${interaktionen.length} interactions (${falsch} wrong), objectives ${JSON.stringify(Ziele(cmi))}, ` +
+    t.diagnostic(`the platform stored: status ${g['cmi.core.lesson_status']}, score ${g['cmi.core.score.raw']}, ` +
+      `${interaktionen.length} interactions (${interaktionen.length - 50} wrong), objectives ${JSON.stringify(Ziele(g))}, ` +
       `${aufrufe.filter((a) => a.name === 'LMSCommit').length} commits`);
   } finally {
     await kontext.close();
@@ -210,10 +101,12 @@ test('a whole series with wrong answers: completed, score 100, every answer an i
 });
 
 test('a whole series: the status completed and a commit first, then the score and a commit', async () => {
-  const { kontext, spieler, sco } = await Spielen();
+  const kontext = await browser.newContext();
   try {
+    const { spieler, sco } = await Im_Rahmen(kontext, plattform);
     await Weiter(sco);
     await Ueben(sco, 50);
+    await Commits_abwarten(spieler, 7);
     const folge = Folge(await Aufrufe(spieler));
     const fertig = folge.indexOf('cmi.core.lesson_status=completed');
     const ende = folge.slice(fertig);
@@ -221,28 +114,30 @@ test('a whole series: the status completed and a commit first, then the score an
     assert.ok(erster > 0 && !ende.slice(0, erster).some((f) => f.startsWith('cmi.core.score.raw=')), ende.join(' '));
     const punkte = ende.indexOf('cmi.core.score.raw=100');
     assert.ok(punkte > erster && ende.indexOf('LMSCommit', punkte) > punkte, ende.join(' '));
-    // What the platform received: the status with the score before, then the full score.
-    const [vorletzter, letzter] = plattform.commits.slice(-2).map((c) => (c.cmi ?? c).core);
-    assert.deepEqual([vorletzter.lesson_status, vorletzter.score.raw, letzter.lesson_status, letzter.score.raw],
-      ['completed', '98', 'completed', '100']);
+    // What the platform received: the status with the score before, then the full score alone.
+    const [vorletzter, letzter] = plattform.commits.slice(-2).map((c) => c.werte);
+    assert.deepEqual([vorletzter['cmi.core.lesson_status'], vorletzter['cmi.core.score.raw'], letzter['cmi.core.lesson_status'],
+      letzter['cmi.core.score.raw']], ['completed', '98', undefined, '100']);
   } finally {
     await kontext.close();
   }
 });
 
 test('a Stop and a new series keep the best score', async () => {
-  const { kontext, spieler, sco } = await Spielen();
+  const kontext = await browser.newContext();
   try {
+    const { spieler, sco } = await Im_Rahmen(kontext, plattform);
     await Weiter(sco);
-    await Ueben(sco, 12);
+    const gegeben = await Ueben(sco, 12);
     await sco.klicken(Id.BtStop);
     await Weiter(sco);
-    await Ueben(sco, 4);
+    await Ueben(sco, 4, gegeben);
     Streng(await Aufrufe(spieler));
     const cmi = await Gespeichert(spieler);
     assert.deepEqual([cmi.core.score.raw, cmi.core.lesson_status], ['24', 'incomplete']);
     // The second series counts its answers from 1 again.
     assert.match(Object.values(cmi.interactions).at(-1).id, /_4$/);
+    assert.equal(Object.values(cmi.interactions).length, gegeben.length);
   } finally {
     await kontext.close();
   }
@@ -251,15 +146,17 @@ test('a Stop and a new series keep the best score', async () => {
 test('a child who opens the package and leaves without Start: incomplete, never completed', async () => {
   const kontext = await browser.newContext();
   try {
-    const { spieler, fenster } = await Im_Fenster(kontext);
-    await Verlassen(spieler, fenster);
+    const { spieler, fenster } = await Im_Fenster(kontext, plattform);
+    await Verlassen(spieler, fenster, kontext);
     const aufrufe = await Aufrufe(spieler);
     Streng(aufrufe);
     const folge = Folge(aufrufe);
-    // Set as soon as it is connected, and committed then.
-    assert.deepEqual(folge.slice(0, 4), ['LMSInitialize', 'cmi.core.lesson_status=incomplete', 'cmi.core.exit=suspend', 'LMSCommit']);
-    const cmi = await Gespeichert(spieler);
-    assert.deepEqual([cmi.core.lesson_status, cmi.core.score.raw, Object.keys(cmi.interactions).length], ['incomplete', '', 0]);
+    // Set before the first commit, which goes once the page is ready.
+    const erster = folge.indexOf('LMSCommit');
+    assert.ok(folge.indexOf('cmi.core.lesson_status=incomplete') < erster, folge.join(' '));
+    assert.ok(folge.slice(0, erster).includes('cmi.core.exit=suspend'), folge.join(' '));
+    const g = plattform.gespeichert;
+    assert.deepEqual([g['cmi.core.lesson_status'], g['cmi.core.score.raw'], plattform.interaktionen().length], ['incomplete', undefined, 0]);
   } finally {
     await kontext.close();
   }
@@ -269,10 +166,10 @@ for (const status of ['completed', 'passed']) {
   test(`an attempt the platform holds as ${status} stays ${status}`, async () => {
     const kontext = await browser.newContext();
     try {
-      const { spieler, fenster } = await Im_Fenster(kontext, Mit_Versuch({ 'cmi.core.lesson_status': status, 'cmi.core.score.raw': '100' }, 'modus=fenster'));
+      const { spieler, fenster } = await Im_Fenster(kontext, plattform, Mit_Versuch(plattform, { 'cmi.core.lesson_status': status, 'cmi.core.score.raw': '100' }));
       await Weiter(fenster);
       await Ueben(fenster, 2);
-      await Verlassen(spieler, fenster);
+      await Verlassen(spieler, fenster, kontext);
       const aufrufe = await Aufrufe(spieler);
       Streng(aufrufe);
       assert.deepEqual(Gesetzt(aufrufe, 'cmi.core.lesson_status'), []);
@@ -287,11 +184,11 @@ for (const status of ['completed', 'passed']) {
 test('leaving in the middle: a commit when the page is hidden, LMSFinish as it goes, with its time and suspend', async () => {
   const kontext = await browser.newContext();
   try {
-    const { spieler, fenster } = await Im_Fenster(kontext);
+    const { spieler, fenster } = await Im_Fenster(kontext, plattform);
     await Weiter(fenster);
-    await Ueben(fenster, 3);
+    const gegeben = await Ueben(fenster, 3);
     const vorher = (await Aufrufe(spieler)).length;
-    await Verlassen(spieler, fenster);
+    await Verlassen(spieler, fenster, kontext);
     const aufrufe = await Aufrufe(spieler);
     Streng(aufrufe);
     const danach = Folge(aufrufe.slice(vorher));
@@ -299,7 +196,10 @@ test('leaving in the middle: a commit when the page is hidden, LMSFinish as it g
     assert.equal(danach.at(-1), 'LMSFinish');
     assert.ok(danach.includes('cmi.core.exit=suspend'), danach.join(' '));
     assert.match(danach.find((a) => a.startsWith('cmi.core.session_time=')), /=\d{2,4}:\d{2}:\d{2}/);
-    assert.equal((await Gespeichert(spieler)).core.score.raw, '6');
+    // A hidden page's commits go as beacons, which the platform took here.
+    assert.deepEqual(plattform.commits.slice(-2).map((c) => c.beacon), [true, true]);
+    assert.equal(plattform.gespeichert['cmi.core.score.raw'], '6');
+    Wie_gegeben(plattform, gegeben);
   } finally {
     await kontext.close();
   }
@@ -308,11 +208,10 @@ test('leaving in the middle: a commit when the page is hidden, LMSFinish as it g
 test('in a new window the package finds the platform through its opener', async () => {
   const kontext = await browser.newContext();
   try {
-    const { spieler, fenster } = await Im_Fenster(kontext);
+    const { spieler, fenster } = await Im_Fenster(kontext, plattform);
     await Weiter(fenster);
     await Ueben(fenster, 2);
-    await fenster.roh.close({ runBeforeUnload: true });
-    await spieler.waitForFunction(() => window.Aufrufe.some((a) => a.name === 'LMSFinish'), null, { timeout: 10000 });
+    await Schliessen(spieler, fenster);
     Streng(await Aufrufe(spieler));
     assert.equal((await Gespeichert(spieler)).core.score.raw, '4');
   } finally {
@@ -329,47 +228,54 @@ const Lage = (seite) => seite.js(() => ({
 }));
 
 // A first session up to a count, its last problem answered wrong once where
-// `falsch`; then the next session the platform opens.
-async function Zwei_Sitzungen(kontext, bis, falsch) {
-  const erste = await Im_Fenster(kontext);
+// `falsch`; then the next session the platform opens, on the same device
+// or, in `anderes`, another.
+async function Zwei_Sitzungen(kontext, bis, falsch, anderes = kontext) {
+  const erste = await Im_Fenster(kontext, plattform);
   await Weiter(erste.fenster);
-  await Ueben(erste.fenster, bis);
-  if (falsch) await Antworten(erste.fenster, String((await Loesung(erste.fenster)) + 1));
+  const gegeben = await Ueben(erste.fenster, bis);
+  if (falsch) {
+    const { lb3, lb5 } = await Zustand(erste.fenster);
+    gegeben.push({ minuend: lb3, subtrahend: lb5, text: String(lb3 - lb5 + 1) });
+    await Antworten(erste.fenster, String(lb3 - lb5 + 1));
+  }
   const verlassen = await Lage(erste.fenster);
-  await Verlassen(erste.spieler, erste.fenster);
+  await Verlassen(erste.spieler, erste.fenster, kontext);
   Streng(await Aufrufe(erste.spieler));
-  const versuch = Naechster_Versuch(await erste.spieler.evaluate(() => window.Flach()));
-  const zweite = await Im_Fenster(kontext, Mit_Versuch(versuch, 'modus=fenster'));
-  return { verlassen, versuch, zweite };
+  const versuch = plattform.naechster_versuch();
+  const zweite = await Im_Fenster(anderes, plattform, Mit_Versuch(plattform, versuch));
+  return { verlassen, versuch, zweite, gegeben };
 }
 
-test('a child who leaves at 17 of 50 finds 17 in the next session, the same problem, the answers numbered on', async () => {
-  const kontext = await browser.newContext();
-  try {
-    const { verlassen, versuch, zweite } = await Zwei_Sitzungen(kontext, 17, true);
-    assert.equal(versuch['cmi.core.entry'], 'resume');
-    assert.ok(versuch['cmi.suspend_data'].length <= 4096);
-    const { spieler, fenster } = zweite;
-    assert.deepEqual(await Lage(fenster), { ...verlassen, antwort: '?' });
-    assert.deepEqual([verlassen.anzahl, await fenster.js(() => document.activeElement.id)], ['17', 'Edit1']);
-    const vorher = Number(versuch['cmi.interactions._count'] ?? Object.keys(versuch).filter((k) => /^cmi\.interactions\.\d+\.id$/.test(k)).length);
-    await Richtig(fenster);
-    assert.equal(await fenster.js(() => document.getElementById('Edit2').value), '18');
-    await Ueben(fenster, 20);
-    await Verlassen(spieler, fenster);
-    Streng(await Aufrufe(spieler));
-    const cmi = await Gespeichert(spieler);
-    const interaktionen = Object.values(cmi.interactions);
-    // The answers of both sessions, one list, numbered on from the first.
-    assert.deepEqual(interaktionen.map((i) => Number(i.id.match(ID)[4])), interaktionen.map((_, n) => n + 1));
-    assert.ok(interaktionen.length > vorher);
-    // The problem left with a wrong answer was no right answer at the first try.
-    assert.deepEqual(Ziele(cmi), Ziele_gezaehlt(interaktionen));
-    assert.deepEqual([cmi.core.lesson_status, cmi.core.score.raw], ['incomplete', '40']);
-  } finally {
-    await kontext.close();
-  }
-});
+for (const [name, anderes] of [['the same device', false], ['another device', true]]) {
+  test(`a child who leaves at 17 of 50 finds 17 in the next session on ${name}, the same problem, the answers numbered on`, async () => {
+    const kontext = await browser.newContext();
+    const zweites = anderes ? await browser.newContext() : kontext;
+    try {
+      const { verlassen, versuch, zweite, gegeben } = await Zwei_Sitzungen(kontext, 17, true, zweites);
+      assert.equal(versuch['cmi.core.entry'], 'resume');
+      assert.ok(versuch['cmi.suspend_data'].length <= 4096);
+      const { spieler, fenster } = zweite;
+      assert.deepEqual(await Lage(fenster), { ...verlassen, antwort: '?' });
+      assert.deepEqual([verlassen.anzahl, await fenster.js(() => document.activeElement.id)], ['17', 'Edit1']);
+      await Ueben(fenster, 18, gegeben);
+      assert.equal(await fenster.js(() => document.getElementById('Edit2').value), '18');
+      await Ueben(fenster, 20, gegeben);
+      await Verlassen(spieler, fenster, zweites);
+      Streng(await Aufrufe(spieler));
+      // The answers of both sessions, one list, numbered on from the first.
+      Wie_gegeben(plattform, gegeben);
+      const interaktionen = plattform.interaktionen();
+      assert.deepEqual(interaktionen.map((i) => Number(i.id.match(ID)[4])), interaktionen.map((_, n) => n + 1));
+      // The problem left with a wrong answer was no right answer at the first try.
+      assert.deepEqual(Ziele(plattform.gespeichert), Ziele_gezaehlt(interaktionen));
+      assert.deepEqual([plattform.gespeichert['cmi.core.lesson_status'], plattform.gespeichert['cmi.core.score.raw']], ['incomplete', '40']);
+    } finally {
+      await kontext.close();
+      if (anderes) await zweites.close();
+    }
+  });
+}
 
 test('a child who leaves on the reward screen finds it in the next session, Weiter goes on from 10', async () => {
   const kontext = await browser.newContext();
@@ -385,30 +291,6 @@ test('a child who leaves on the reward screen finds it in the next session, Weit
   }
 });
 
-// What a commit sent, as the platform stores it: each element by its name.
-const Flach_gesendet = (wert, name = 'cmi') => (wert !== null && typeof wert === 'object'
-  ? Object.fromEntries(Object.entries(wert).flatMap(([k, w]) => Object.entries(Flach_gesendet(w, `${name}.${k}`))))
-  : { [name]: String(wert ?? '') });
-
-test('a session that ends without a goodbye (the browser closed by the system) goes on in the next from its last reward', async () => {
-  const kontext = await browser.newContext();
-  try {
-    const { fenster } = await Im_Fenster(kontext);
-    await Weiter(fenster);
-    await Ueben(fenster, 13);
-    // No LMSFinish: the platform has the commit at the reward, nothing after.
-    const gesendet = Flach_gesendet(plattform.commits.at(-1).cmi ?? plattform.commits.at(-1));
-    const versuch = Naechster_Versuch(gesendet);
-    assert.equal(versuch['cmi.core.entry'], 'resume', JSON.stringify(gesendet));
-    const zweite = await Im_Fenster(kontext, Mit_Versuch(versuch, 'modus=fenster'));
-    const lage = await Lage(zweite.fenster);
-    assert.deepEqual([lage.start, lage.anzahl], ['Weiter', '10']);
-    Streng(await Aufrufe(zweite.spieler));
-  } finally {
-    await kontext.close();
-  }
-});
-
 for (const [name, versuch] of [
   ['suspend data that cannot be read', { 'cmi.core.entry': 'resume', 'cmi.suspend_data': 'kaputt{' }],
   ['a series no flow can reach', { 'cmi.core.entry': 'resume',
@@ -419,7 +301,7 @@ for (const [name, versuch] of [
   test(`${name}: the start screen, no error`, async () => {
     const kontext = await browser.newContext();
     try {
-      const { spieler, fenster } = await Im_Fenster(kontext, Mit_Versuch({ 'cmi.core.lesson_status': 'incomplete', ...versuch }, 'modus=fenster'));
+      const { spieler, fenster } = await Im_Fenster(kontext, plattform, Mit_Versuch(plattform, { 'cmi.core.lesson_status': 'incomplete', ...versuch }));
       assert.deepEqual(await Lage(fenster), { aufgabe: 'Lb3 - Lb5', anzahl: '', start: 'Start', antwort: null });
       await Weiter(fenster);
       await Ueben(fenster, 1);
@@ -430,21 +312,30 @@ for (const [name, versuch] of [
   });
 }
 
-for (const [modus, eintritt, status] of [['review', 'resume', 'completed'], ['browse', 'ab-initio', 'not attempted']]) {
-  test(`in ${modus} mode the package is the plain drill and sends nothing but LMSFinish`, async () => {
+// Review plays a finished attempt again, browse is a teacher's preview,
+// which Moodle plays into the user's last attempt.
+for (const [modus, eintritt, status, folge] of [
+  ['review', 'resume', 'completed', ['LMSInitialize', 'LMSFinish']],
+  ['browse', 'ab-initio', 'not attempted', ['LMSInitialize', 'cmi.core.lesson_status=browsed', 'LMSFinish']],
+  ['browse', 'resume', 'incomplete', ['LMSInitialize', 'LMSFinish']],
+]) {
+  test(`in ${modus} mode of an attempt ${status} the package is the plain drill and writes only ${folge.slice(1, -1).join(' ') || 'nothing'}`, async () => {
     const kontext = await browser.newContext();
     try {
       const lage = JSON.stringify({ reihe: { bildnummer: 4, subtrahend: 2, anzahl: 3, belohnung: false, beantwortet: false }, nummer: 3, klein: [2, 2], gross: [1, 1] });
-      const { spieler, fenster } = await Im_Fenster(kontext, Mit_Versuch({ 'cmi.core.lesson_mode': modus, 'cmi.core.entry': eintritt,
-        'cmi.core.lesson_status': status, 'cmi.suspend_data': lage }, 'modus=fenster'));
+      const { spieler, fenster } = await Im_Fenster(kontext, plattform, Mit_Versuch(plattform, { 'cmi.core.lesson_mode': modus, 'cmi.core.entry': eintritt,
+        'cmi.core.lesson_status': status, 'cmi.suspend_data': lage }));
       // The start screen, whatever an earlier session kept.
       assert.deepEqual((await Lage(fenster)).start, 'Start');
       await Weiter(fenster);
       await Ueben(fenster, 11);
-      await Verlassen(spieler, fenster);
+      await Schliessen(spieler, fenster);
       const aufrufe = await Aufrufe(spieler);
       Streng(aufrufe);
-      assert.deepEqual(Folge(aufrufe), ['LMSInitialize', 'LMSFinish']);
+      assert.deepEqual(Folge(aufrufe), folge);
+      assert.equal(plattform.gespeichert['cmi.core.lesson_status'], folge.length > 2 ? 'browsed' : undefined);
+      // Nothing kept on the device.
+      assert.equal(await spieler.evaluate(() => localStorage.length), 0);
     } finally {
       await kontext.close();
     }
