@@ -15,7 +15,7 @@ export default [
       'prefer-const': 'error',
     },
   },
-  { files: ['web/seite.js', 'web/lernplattform.js', 'web/aufgabenkennung.js', 'web/versuch.js', 'web/laufzeit.js', 'web/geraet.js', 'web/streuwert.js', 'web/auswertung/*.js'], languageOptions: { globals: globals.browser } },
+  { files: ['web/seite.js', 'web/lernplattform.js', 'web/aufgabenkennung.js', 'web/punkte.js', 'web/versuch.js', 'web/laufzeit.js', 'web/geraet.js', 'web/streuwert.js', 'web/auswertung/*.js'], languageOptions: { globals: globals.browser } },
   // The page's first script runs inline, as a classic script.
   { files: ['web/vorab.js'], languageOptions: { sourceType: 'script', globals: globals.browser } },
   { files: ['web/sw.js'], languageOptions: { sourceType: 'script', globals: globals.serviceworker } },

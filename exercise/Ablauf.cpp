@@ -1,3 +1,4 @@
+#include "Regeln.h"
 #include "Uebung.h"
 #include "Zahl.h"
 #include "Zufall.h"
@@ -85,10 +86,10 @@ void TAblauf::BtStartClick()
 
 bool TAblauf::Reihenlage_moeglich(const TReihenlage& lage)
 {
-    const bool belohnung_moeglich = lage.anzahl % 10 == 0 && lage.anzahl >= 10 && lage.anzahl <= 40;
-    const bool aufgabe_moeglich = lage.bildnummer >= 0 && lage.bildnummer <= 10 &&
+    const bool belohnung_moeglich = lage.anzahl % Belohnung_Richtige == 0 && lage.anzahl > 0;
+    const bool aufgabe_moeglich = lage.bildnummer >= 0 && lage.bildnummer <= Bildnummer_Hoechste &&
                                   lage.subtrahend >= 0 && lage.subtrahend <= lage.bildnummer;
-    return lage.anzahl >= 0 && lage.anzahl <= 49 &&
+    return lage.anzahl >= 0 && lage.anzahl < Reihe_Richtige &&
            (lage.belohnung ? belohnung_moeglich : aufgabe_moeglich);
 }
 
@@ -110,7 +111,7 @@ bool TAblauf::Reihe_fortsetzen(const TReihenlage& lage)
             Modus = lage.anzahl % 2 == 0 ? Kleine_Aufgabe : Grosse_Aufgabe;
             Bildnummer = lage.bildnummer;
             Subtrahend = lage.subtrahend;
-            Minuend = Modus == Grosse_Aufgabe ? Bildnummer + 10 : Bildnummer;
+            Minuend = Modus == Grosse_Aufgabe ? Bildnummer + Zehner : Bildnummer;
             Bildgroesse(Bildfeld_Aufgabe.breite, Bildfeld_Aufgabe.hoehe);
             Visible(Element::BtStart, false);
             Visible(Element::Edit1, true);
@@ -130,7 +131,7 @@ void TAblauf::Zahlen_Anzeigen()
 {
     Visible(Element::Image1, true);
     Bild_zeigen(Bild_Aufgabe(Bildnummer));
-    Visible(Element::Panel1, Minuend >= 10);
+    Visible(Element::Panel1, Minuend >= Zehner);
     Text_setzen(Element::Lb3, IntToStr(Minuend));
     Text_setzen(Element::Lb5, IntToStr(Subtrahend));
     Vorlesen(Element::Edit1, "Aufgabe: " + Aufgabe_in_Worten(), Zeile(Element::Edit1).beschreibung);
@@ -167,9 +168,9 @@ void TAblauf::Eingabe_Zahl()
         Text_setzen(Element::Edit2, IntToStr(Anzahl_Richtige));
         geprueft.anzahl = Anzahl_Richtige;
 
-        if (Anzahl_Richtige % 10 == 0) {
-            geprueft.belohnung = Anzahl_Richtige < 50;
-            geprueft.fertig = Anzahl_Richtige == 50;
+        if (Anzahl_Richtige % Belohnung_Richtige == 0) {
+            geprueft.belohnung = Anzahl_Richtige < Reihe_Richtige;
+            geprueft.fertig = Anzahl_Richtige == Reihe_Richtige;
             Bild_richtige_anzeigen();
             Antwort_geprueft(geprueft);
             return;
@@ -200,8 +201,8 @@ void TAblauf::Bild_richtige_anzeigen()
                  Zeile(Element::BtStart).beschreibung);
     };
 
-    if (Anzahl_Richtige == 10 || Anzahl_Richtige == 20 || Anzahl_Richtige == 30 ||
-        Anzahl_Richtige == 40) {
+    if (Anzahl_Richtige > 0 && Anzahl_Richtige < Reihe_Richtige &&
+        Anzahl_Richtige % Belohnung_Richtige == 0) {
         Bildgroesse(Bildfeld_gross.breite, Bildfeld_gross.hoehe);
         Bild_zeigen(bild);
         Visible(Element::Edit1, false);
@@ -211,7 +212,7 @@ void TAblauf::Bild_richtige_anzeigen()
         SetFocus(Element::BtStart);
         for (Element e : {Element::Lb3, Element::Lb4, Element::Lb5, Element::Lb6})
             Visible(e, false);
-    } else if (Anzahl_Richtige == 50) {
+    } else if (Anzahl_Richtige == Reihe_Richtige) {
         Bildgroesse(Bildfeld_gross.breite, Bildfeld_gross.hoehe);
         Bild_zeigen(bild);
         Text_setzen(Element::BtStart, "Start");

@@ -1,3 +1,4 @@
+#include "Regeln.h"
 #include "Uebung.h"
 #include "Zufall.h"
 
@@ -19,14 +20,14 @@ void Aufgabe_erzeugen()
     if (Modus == Kleine_Aufgabe) {
         // One second draw makes the empty picture and the trivial subtrahends
         // rarer; whatever the second draw gives stands.
-        Bildnummer = Random(11);
+        Bildnummer = Random(Bildnummer_Hoechste + 1);
         if (Bildnummer == 0)
-            Bildnummer = Random(11);
+            Bildnummer = Random(Bildnummer_Hoechste + 1);
         Minuend = Bildnummer;
         Subtrahend = Random(Minuend + 1);
         if (Subtrahend == 0 || Subtrahend == Minuend)
             Subtrahend = Random(Minuend + 1);
     } else if (Modus == Grosse_Aufgabe) {
-        Minuend = Minuend + 10;
+        Minuend = Minuend + Zehner;
     }
 }

@@ -1,5 +1,6 @@
 #include "Bilder.h"
 
+#include "Regeln.h"
 #include "Zahl.h"
 
 namespace
@@ -54,7 +55,7 @@ std::string TBild::Beschreibung() const
     case Bildart::Aufgabe:
         return "Das Bild zur Aufgabe zeigt die kleine Zahl als Plättchen.";
     case Bildart::Belohnung:
-        return zahl == 50 ? "Geschafft! Die Reihe ist fertig." : "Super! Weiter so!";
+        return zahl == Reihe_Richtige ? "Geschafft! Die Reihe ist fertig." : "Super! Weiter so!";
     }
     return {};
 }
@@ -77,9 +78,10 @@ TBild Bild_Belohnung(int32_t anzahl)
 std::vector<TBild> Alle_Bilder()
 {
     std::vector<TBild> bilder = {Bild_Start()};
-    for (int32_t n = 0; n <= 10; ++n)
+    for (int32_t n = 0; n <= Bildnummer_Hoechste; ++n)
         bilder.push_back(Bild_Aufgabe(n));
-    for (int32_t anzahl = 10; anzahl <= 50; anzahl += 10)
+    for (int32_t anzahl = Belohnung_Richtige; anzahl <= Reihe_Richtige;
+         anzahl += Belohnung_Richtige)
         bilder.push_back(Bild_Belohnung(anzahl));
     return bilder;
 }

@@ -3,6 +3,8 @@
 // aufgabe_17_minus_3_gross_4. The page writes it (lernplattform.js), the
 // teacher's Auswertung reads it, and reads the ids of 1.4.0 too, which name
 // no member (aufgabe_17_minus_3_4).
+import { Bildnummer_Hoechste, Zehner } from 'morvelin-regeln';
+
 export const Kennung = (minuend, subtrahend, gross, nummer) =>
   `aufgabe_${minuend}_minus_${subtrahend}_${gross ? 'gross' : 'klein'}_${nummer}`;
 
@@ -15,8 +17,8 @@ export function Kennung_lesen(text) {
   if (!teile) return null;
   const [minuend, subtrahend, nummer] = [Number(teile[1]), Number(teile[2]), Number(teile[4])];
   const glied = teile[3] ?? null;
-  const klein = minuend <= 10 && subtrahend <= minuend;
-  const gross = minuend >= 10 && minuend <= 20 && subtrahend <= minuend - 10;
+  const klein = minuend <= Bildnummer_Hoechste && subtrahend <= minuend;
+  const gross = minuend >= Zehner && minuend <= Bildnummer_Hoechste + Zehner && subtrahend <= minuend - Zehner;
   if (nummer < 1 || (glied === 'klein' ? !klein : glied === 'gross' ? !gross : !klein && !gross)) return null;
   return { minuend, subtrahend, glied, nummer };
 }

@@ -45,6 +45,7 @@
 import { Kennung } from './aufgabenkennung.js';
 import { Ablage, Aktivitaet, Aufraeumen } from './geraet.js';
 import { Laufzeit } from './laufzeit.js';
+import { Punkte } from './punkte.js';
 import { ELEMENTE, Gelesen, Geraet_daten, Planen } from './versuch.js';
 
 // A time span as SCORM 1.2 writes it: HHHH:MM:SS.SS, the hours 2 to 4 digits.
@@ -153,7 +154,7 @@ export function Berichten(API, { Gezeichnet }) {
       Setzen(`cmi.objectives.${i}.status`, abgeschlossen ? 'completed' : 'incomplete');
     }
   };
-  const Punkte = () => {
+  const Punkte_setzen = () => {
     if (punkte > plattform.punkte) Setzen('cmi.core.score.raw', punkte);
   };
 
@@ -162,9 +163,9 @@ export function Berichten(API, { Gezeichnet }) {
   const vollendet = abgeschlossen && !plattform.abgeschlossen;
   Schicken(() => {
     if (!plattform.abgeschlossen) Setzen('cmi.core.lesson_status', vollendet ? 'completed' : 'incomplete');
-    if (!vollendet) Punkte();
+    if (!vollendet) Punkte_setzen();
   });
-  if (vollendet) Schicken(Punkte);
+  if (vollendet) Schicken(Punkte_setzen);
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState !== 'hidden') return;
     Merken();
@@ -221,8 +222,8 @@ export function Berichten(API, { Gezeichnet }) {
         reihe.beantwortet = true;
       }
       if (belohnung && reihe) Object.assign(reihe, { anzahl, belohnung: true });
-      const besser = richtig && 2 * anzahl > punkte;
-      if (besser) punkte = 2 * anzahl;
+      const besser = richtig && Punkte(anzahl) > punkte;
+      if (besser) punkte = Punkte(anzahl);
       if (fertig) {
         reihe = null;
         if (!abgeschlossen) {

@@ -6,8 +6,10 @@
 // of the terms window, and each shipped picture's digest, which seite.html
 // carries so that the start screen paints before any script but its own
 // small one (vorab.js) has arrived. Every picture it ships passes the
-// program's own bitmap check first, or the build stops here.
-// Usage: seite_bauen <site folder> <pictures folder> <seite.cmake>
+// program's own bitmap check first, or the build stops here. Beside them
+// regeln.js, the rules of the practice for the scripts that are bundled (the
+// report to a learning platform, the teacher's Auswertung).
+// Usage: seite_bauen <site folder> <pictures folder> <seite.cmake> <regeln.js>
 
 #include "Bedienung.h"
 #include "Bilder.h"
@@ -16,6 +18,7 @@
 #include "Entwurf.h"
 #include "Lizenz.h"
 #include "Projekt.h"
+#include "Regeln.h"
 #include "Seitennaht.h"
 #include "Uebung.h"
 
@@ -120,6 +123,18 @@ std::string Datenmodul()
     js += "export const Unterwegs = " + std::to_string(Bild_unterwegs) + ";\n";
     return js;
 }
+// The rules of the practice under their own names, for the bundled scripts.
+std::string Regelmodul()
+{
+    std::string js = "// The rules of the practice, made from Regeln.h by seite_bauen.\n";
+    for (const auto& [name, wert] : {std::pair{"Reihe_Richtige", Reihe_Richtige},
+                                     {"Belohnung_Richtige", Belohnung_Richtige},
+                                     {"Bildnummer_Hoechste", Bildnummer_Hoechste},
+                                     {"Zehner", Zehner}})
+        js += std::string("export const ") + name + " = " + std::to_string(wert) + ";\n";
+    return js;
+}
+
 // The custom properties of a place and a size.
 std::string Ort(const TOrt& o)
 {
@@ -347,8 +362,8 @@ bool Schreiben(const std::string& pfad, const std::string& inhalt)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::cerr << "Aufruf: seite_bauen <Ordner> <Bilderordner> <seite.cmake>\n";
+    if (argc != 5) {
+        std::cerr << "Aufruf: seite_bauen <Ordner> <Bilderordner> <seite.cmake> <regeln.js>\n";
         return 2;
     }
     const std::string ordner = argv[1];
@@ -380,7 +395,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     if (!Schreiben(ordner + "/elemente.js", Datenmodul()) ||
-        !Schreiben(ordner + "/elemente.css", Stilblatt()) || !Schreiben(argv[3], markup)) {
+        !Schreiben(ordner + "/elemente.css", Stilblatt()) || !Schreiben(argv[3], markup) ||
+        !Schreiben(argv[4], Regelmodul())) {
         std::cerr << "seite_bauen: " << ordner << " kann nicht beschrieben werden\n";
         return 1;
     }

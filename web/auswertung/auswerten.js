@@ -9,7 +9,9 @@
 // as many of its question (the id), response, right answer and result as
 // the teacher ticked. The answers' columns are found by the ids in them
 // (aufgabenkennung.js), the others counted back from the first of them.
+import { Bildnummer_Hoechste, Reihe_Richtige, Zehner } from 'morvelin-regeln';
 import { Kennung_lesen } from '../aufgabenkennung.js';
+import { Punkte } from '../punkte.js';
 
 // The kinds of mistake, in their order of precedence.
 export const ARTEN = ['keine Zahl', 'Zehner vergessen', 'Zehner zu viel', 'um eins daneben', 'Ziffern vertauscht', 'anders'];
@@ -131,13 +133,13 @@ export function Zusammenfuehren(listen) {
 function Glieder(antworten) {
   return antworten.map((a, i, alle) => {
     if (a.glied) return a;
-    let glied = a.minuend > 10 ? 'gross' : 'klein';
-    if (a.minuend === 10 && a.subtrahend === 0) {
+    let glied = a.minuend > Bildnummer_Hoechste ? 'gross' : 'klein';
+    if (a.minuend === Zehner && a.subtrahend === 0) {
       glied = 'klein';
       for (let j = i - 1; j >= 0 && alle[j].nummer === alle[j + 1].nummer - 1; j--) {
         const davor = alle[j];
         if (davor.minuend === 0 && davor.subtrahend === 0 && davor.richtig) { glied = 'gross'; break; }
-        if (davor.minuend !== 10 || davor.subtrahend !== 0 || davor.richtig) break;
+        if (davor.minuend !== Zehner || davor.subtrahend !== 0 || davor.richtig) break;
       }
     }
     return { ...a, glied };
@@ -152,15 +154,15 @@ export function Art(antwort) {
   const zahl = text.trim();
   if (!/^-?\d+$/.test(zahl)) return 'keine Zahl';
   const wert = Number(zahl);
-  if (glied === 'gross' && wert === richtig - 10) return 'Zehner vergessen';
-  if (glied === 'klein' && wert === richtig + 10) return 'Zehner zu viel';
+  if (glied === 'gross' && wert === richtig - Zehner) return 'Zehner vergessen';
+  if (glied === 'klein' && wert === richtig + Zehner) return 'Zehner zu viel';
   if (Math.abs(wert - richtig) === 1) return 'um eins daneben';
   if (richtig >= 10 && zahl === String(richtig).split('').reverse().join('')) return 'Ziffern vertauscht';
   return 'anders';
 }
 
 // A problem's small minuend: its picture's number.
-const Klein = (a) => (a.glied === 'gross' ? a.minuend - 10 : a.minuend);
+const Klein = (a) => (a.glied === 'gross' ? a.minuend - Zehner : a.minuend);
 
 // The class: each child with its counts and wrong answers, each pair with
 // its answers and wrong ones, the small problem and the big partner apart.
@@ -169,7 +171,7 @@ const Klein = (a) => (a.glied === 'gross' ? a.minuend - 10 : a.minuend);
 export function Auswerten(versuche) {
   const kinder = new Map();
   const paare = new Map();
-  for (let a = 0; a <= 10; a++) for (let b = 0; b <= a; b++) paare.set(`${a}-${b}`, { a, b, klein: [0, 0], gross: [0, 0] });
+  for (let a = 0; a <= Bildnummer_Hoechste; a++) for (let b = 0; b <= a; b++) paare.set(`${a}-${b}`, { a, b, klein: [0, 0], gross: [0, 0] });
   for (const versuch of versuche) {
     const schluessel = JSON.stringify(versuch.wer);
     if (!kinder.has(schluessel)) {
@@ -197,8 +199,8 @@ export function Auswerten(versuche) {
       }
       if (antwort.richtig) {
         richtige++;
-        kind.beste = Math.max(kind.beste, Math.min(100, 2 * richtige));
-        if (richtige === 50) kind.reihen++;
+        kind.beste = Math.max(kind.beste, Punkte(richtige));
+        if (richtige === Reihe_Richtige) kind.reihen++;
       } else {
         paar[antwort.glied][1]++;
         kind.falsch++;
