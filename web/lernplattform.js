@@ -43,7 +43,7 @@
 // LMSFinish.
 
 import { Kennung } from './aufgabenkennung.js';
-import { Ablage, Aktivitaet, Aufraeumen } from './geraet.js';
+import { Ablage, Aktivitaet } from './geraet.js';
 import { Laufzeit } from './laufzeit.js';
 import { Punkte } from './punkte.js';
 import { ELEMENTE, Gelesen, Geraet_daten, Planen } from './versuch.js';
@@ -71,13 +71,15 @@ const PROBE = 'symbol.svg';
 
 // `Gezeichnet` resolves once the screen as it is now has been drawn. The
 // page calls Bereit once it is ready: the first commit waits for it.
-export function Berichten(API, { Gezeichnet }) {
+export async function Berichten(API, { Gezeichnet }) {
   let Festhalten = () => {};
   const laufzeit = Laufzeit(API, { Gezeichnet, Probe: new URL(PROBE, document.baseURI).href, Vorher: () => Festhalten() });
   if (!laufzeit) return {};
   const { Setzen, Lesen, Schicken, Freigeben, Beenden } = laufzeit;
-  Aufraeumen();
   const modus = Lesen('cmi.core.lesson_mode');
+  const lernender = Lesen('cmi.core.student_id');
+  // The device's copy; what it kept of others older than 14 days it removes.
+  const ablage = await Ablage(lernender, Aktivitaet(document.baseURI));
 
   // Browse (a teacher's preview, which plays into the last attempt): an
   // attempt not yet begun is marked browsed, nothing else is written.
@@ -98,8 +100,7 @@ export function Berichten(API, { Gezeichnet }) {
     punkte: Number(Lesen('cmi.core.score.raw', true)) || 0,
     abgeschlossen: ['completed', 'passed'].includes(status),
   };
-  const ablage = Ablage(Lesen('cmi.core.student_id'), Aktivitaet(document.baseURI));
-  const plan = Planen(plattform, ablage?.Lesen() ?? null);
+  const plan = Planen(plattform, ablage?.gelesen ?? null);
   const { versuch, antworten } = plan;
   const { aufzeichnen } = plan; // the answers from now on: where the platform's count is the package's
   let { gegeben, reihe, nummer, punkte, abgeschlossen } = plan;

@@ -274,7 +274,7 @@ try {
   performance.mark('morvelin-modul');
   if (API) {
     const { Berichten } = await import('./lernplattform.js');
-    Plattform = Berichten(API, { Gezeichnet });
+    Plattform = await Berichten(API, { Gezeichnet });
     if (Plattform.Bericht) seite.Bericht = Plattform.Bericht;
   }
   await Startbild;

@@ -56,6 +56,33 @@ export async function Im_Fenster(kontext, plattform, abfrage = 'modus=fenster') 
 // Lernplattform.mjs takes it.
 export const Mit_Versuch = (plattform, versuch, abfrage = 'modus=fenster') => `${abfrage}&versuch=${plattform.versuch_geben(versuch)}`;
 
+// What the device keeps for the platform's pages (IndexedDB), read and
+// written from the player's page: { name: { zeit, daten } }.
+export const Behalten = (spieler) => spieler.evaluate(() => new Promise((fertig, fehler) => {
+  const anfrage = indexedDB.open('morvelin', 1);
+  anfrage.onupgradeneeded = () => anfrage.result.createObjectStore('versuche');
+  anfrage.onerror = () => fehler(anfrage.error);
+  anfrage.onsuccess = () => {
+    const versuche = anfrage.result.transaction('versuche').objectStore('versuche');
+    const alle = {};
+    versuche.openCursor().onsuccess = ({ target: { result: zeiger } }) => {
+      if (!zeiger) return fertig(alle);
+      alle[zeiger.key] = zeiger.value;
+      zeiger.continue();
+    };
+  };
+}));
+export const Behalten_setzen = (spieler, name, wert) => spieler.evaluate(({ name, wert }) => new Promise((fertig, fehler) => {
+  const anfrage = indexedDB.open('morvelin', 1);
+  anfrage.onupgradeneeded = () => anfrage.result.createObjectStore('versuche');
+  anfrage.onerror = () => fehler(anfrage.error);
+  anfrage.onsuccess = () => {
+    const transaktion = anfrage.result.transaction('versuche', 'readwrite');
+    transaktion.objectStore('versuche').put(wert, name);
+    transaktion.oncomplete = () => fertig();
+  };
+}), { name, wert });
+
 // What the package has called, as the player noted it, and what the
 // run-time holds.
 export const Aufrufe = (spieler) => spieler.evaluate(() => window.Aufrufe);

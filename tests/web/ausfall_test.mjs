@@ -15,7 +15,7 @@ import { Chromium, Chromium_seite } from './Motoren.mjs';
 import { Id } from './Pruefstand.mjs';
 import { Warten, Zustand, Bereit } from './Gang.mjs';
 import { Entpacken, Plattform, Paketordner } from './Lernplattform.mjs';
-import { Im_Fenster, Mit_Versuch, Aufrufe, Commits, Commits_abwarten, Naechste_Frage, Weiter, Ueben, Verlassen,
+import { Im_Fenster, Mit_Versuch, Behalten, Behalten_setzen, Aufrufe, Commits, Commits_abwarten, Naechste_Frage, Weiter, Ueben, Verlassen,
   Schliessen, Streng, Wie_gegeben } from './Spielen.mjs';
 
 let browser;
@@ -227,7 +227,7 @@ for (const [name, weitere, ab] of [
         const geschrieben = Object.keys(plattform.gespeichert).filter((e) => plattform.gespeichert[e] !== vorher[e]);
         assert.ok(geschrieben.every((e) => e.startsWith('cmi.interactions.')), geschrieben.join(' '));
         // Completed and delivered: the device keeps nothing of it now.
-        assert.equal(await rueckblick.spieler.evaluate(() => localStorage.length), 0);
+        assert.deepEqual(await Behalten(rueckblick.spieler), {});
       }
     } finally {
       await Aufraeumen();
@@ -315,29 +315,30 @@ test('the device\'s copy: under a code, never the login; gone after 14 days unwr
     await Weiter(fenster);
     await Ueben(fenster, 3);
     const aktivitaet = `${plattform.adresse.slice(0, -1)}${Paketordner.replace(/\d+\/$/, '')}`;
-    const name = `morvelin-versuch:${createHash('sha256').update(`kind1\n${aktivitaet}`).digest('hex')}`;
-    const Behalten = () => spieler.evaluate(() => Object.fromEntries(Object.keys(localStorage).map((k) => [k, localStorage.getItem(k)])));
-    const behalten = await Behalten();
+    const name = createHash('sha256').update(`kind1\n${aktivitaet}`).digest('hex');
+    const behalten = await Behalten(spieler);
     assert.deepEqual(Object.keys(behalten), [name]);
-    assert.ok(!behalten[name].includes('kind1'));
+    assert.ok(!JSON.stringify(behalten).includes('kind1'));
+    assert.equal(behalten[name].daten.antworten.length, 3);
     await Verlassen(spieler, fenster, tablet);
+    // Moodle clears localStorage whenever its caches are purged.
+    await spieler.evaluate(() => localStorage.clear());
+    assert.deepEqual(Object.keys(await Behalten(spieler)), [name]);
 
     // Written 15 and 13 days ago: the older is gone at the next start, and
     // the session begins without its answers.
     const Tage = 24 * 3600 * 1000;
-    await spieler.evaluate(({ name, Tage }) => {
-      const alt = JSON.parse(localStorage.getItem(name));
-      localStorage.setItem(name, JSON.stringify({ ...alt, zeit: Date.now() - 15 * Tage }));
-      localStorage.setItem('morvelin-versuch:anderer', JSON.stringify({ ...alt, zeit: Date.now() - 13 * Tage }));
-    }, { name, Tage });
+    const { daten } = (await Behalten(spieler))[name];
+    await Behalten_setzen(spieler, name, { zeit: Date.now() - 15 * Tage, daten });
+    await Behalten_setzen(spieler, 'anderer', { zeit: Date.now() - 13 * Tage, daten });
     const zweite = await Im_Fenster(tablet, plattform);
     await Commits_abwarten(zweite.spieler, 1);
-    const danach = await Behalten();
-    assert.ok('morvelin-versuch:anderer' in danach);
-    assert.deepEqual(JSON.parse(danach[name] ?? '{"daten":{"antworten":[]}}').daten.antworten, []);
+    const danach = await Behalten(spieler);
+    assert.ok('anderer' in danach);
+    assert.deepEqual(danach[name]?.daten.antworten ?? [], []);
     await Weiter(zweite.fenster);
     await Ueben(zweite.fenster, 50, [], async (richtig) => { if (richtig === 50) await Commits_abwarten(zweite.spieler, 7); });
-    assert.deepEqual(Object.keys(await Behalten()), ['morvelin-versuch:anderer']);
+    assert.deepEqual(Object.keys(await Behalten(spieler)), ['anderer']);
   } finally {
     await Aufraeumen();
   }

@@ -19,7 +19,7 @@ import { Chromium, Chromium_seite } from './Motoren.mjs';
 import { Id } from './Pruefstand.mjs';
 import { Warten, Zustand, Bereit, Antworten, Richtig } from './Gang.mjs';
 import { Entpacken, Plattform, Paketordner } from './Lernplattform.mjs';
-import { Im_Rahmen, Paket, Im_Fenster, Mit_Versuch, Aufrufe, Gespeichert, Gesetzt, Folge, Commits_abwarten, Weiter, Ueben,
+import { Im_Rahmen, Paket, Im_Fenster, Mit_Versuch, Behalten, Aufrufe, Gespeichert, Gesetzt, Folge, Commits_abwarten, Weiter, Ueben,
   Verlassen, Schliessen, Streng, SITZUNGSZEIT, ID, Wie_gegeben } from './Spielen.mjs';
 
 let ordner;
@@ -335,7 +335,7 @@ for (const [modus, eintritt, status, folge] of [
       assert.deepEqual(Folge(aufrufe), folge);
       assert.equal(plattform.gespeichert['cmi.core.lesson_status'], folge.length > 2 ? 'browsed' : undefined);
       // Nothing kept on the device.
-      assert.equal(await spieler.evaluate(() => localStorage.length), 0);
+      assert.deepEqual(await Behalten(spieler), {});
     } finally {
       await kontext.close();
     }
