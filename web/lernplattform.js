@@ -126,6 +126,16 @@ export async function Berichten(API, { Gezeichnet }) {
     if (abgeschlossen && laufzeit.Alles_geliefert() && antworten.every((a) => a.geliefert)) ablage.Entfernen();
     else ablage.Schreiben(Geraet_daten({ versuch, gegeben, reihe, nummer, ...zaehler, punkte, abgeschlossen, antworten }));
   };
+  // Once for all the flow tells in one go (an answer and the next problem).
+  let vorgemerkt = false;
+  const Vormerken = () => {
+    if (vorgemerkt) return;
+    vorgemerkt = true;
+    queueMicrotask(() => {
+      vorgemerkt = false;
+      Merken();
+    });
+  };
   for (const antwort of plan.schreiben) Schreiben(antwort);
 
   if (!normal) {
@@ -200,7 +210,7 @@ export async function Berichten(API, { Gezeichnet }) {
       const beantwortet = fortsetzend && !!reihe?.beantwortet;
       fortsetzend = false;
       reihe = { bildnummer, subtrahend, anzahl, belohnung: false, beantwortet };
-      Merken();
+      Vormerken();
     },
 
     geprueft({ minuend, subtrahend, gross, text, richtig, anzahl, belohnung, fertig }) {
@@ -236,12 +246,12 @@ export async function Berichten(API, { Gezeichnet }) {
         if (besser) Setzen('cmi.core.score.raw', punkte);
         if (belohnung) Schicken();
       }
-      Merken();
+      Vormerken();
     },
 
     abgebrochen() {
       reihe = null;
-      Merken();
+      Vormerken();
     },
   };
 
