@@ -24,7 +24,7 @@ import { createHash } from 'node:crypto';
 import { Chromium } from '../tests/web/Motoren.mjs';
 import { Server, Site } from '../tests/web/Pruefstand.mjs';
 import { Entpacken, Plattform, Paketordner } from '../tests/web/Lernplattform.mjs';
-import { Mit_Versuch, Commits_abwarten } from '../tests/web/Spielen.mjs';
+import { Mit_Versuch, Behalten_setzen, Commits_abwarten } from '../tests/web/Spielen.mjs';
 import { ELEMENTE } from '../web/versuch.js';
 
 const START_RUNDEN = Number(process.env.RUNDEN || 9);
@@ -50,7 +50,7 @@ const site = await Server(Site);
 // The name the device keeps the learner kind1's attempt under at this
 // platform's activity.
 const aktivitaet = `${plattform.adresse.slice(0, -1)}${Paketordner.replace(/\d+\/$/, '')}`;
-const NAME = `morvelin-versuch:${createHash('sha256').update(`kind1\n${aktivitaet}`).digest('hex')}`;
+const NAME = createHash('sha256').update(`kind1\n${aktivitaet}`).digest('hex');
 
 // An attempt of n answers as the package records them: small problems and
 // their big partners in turn, every sixth answer wrong. With `verloren`, the
@@ -117,7 +117,7 @@ async function Oeffnen(variante, { rahmen = false, vorher = null } = {}) {
   const spieler = await kontext.newPage();
   await spieler.goto(`${plattform.adresse}login/index.php`);
   if (variante.geraet) {
-    await spieler.evaluate(([name, wert]) => localStorage.setItem(name, wert), [NAME, JSON.stringify({ zeit: Date.now(), daten: variante.geraet })]);
+    await Behalten_setzen(spieler, NAME, { zeit: Date.now(), daten: variante.geraet });
   }
   await spieler.goto(plattform.spieler(abfrage));
   if (rahmen) return { kontext, spieler, p: await (await spieler.waitForSelector('#sco')).contentFrame() };
@@ -194,21 +194,16 @@ async function Start(variante, tippen) {
 const Notieren = () => {
   window.Notizen = [];
   window.Belohnung_erwartet = false;
-  // The device's copy as it is written: its text made (JSON.stringify), and
-  // stored (localStorage.setItem), each with its time and length.
+  // The device's copy as it is written: its put into IndexedDB, which
+  // copies the value there and then, with its time and its size as JSON.
   window.Kopien = [];
-  const text_machen = JSON.stringify;
-  JSON.stringify = function (...argumente) {
+  const ablegen = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (wert, ...rest) {
     const von = performance.now();
-    const text = text_machen.apply(this, argumente);
-    if (text?.startsWith('{"zeit":')) window.Kopien.push({ art: 'text', von, dauer: performance.now() - von, laenge: text.length });
-    return text;
-  };
-  const speichern = Storage.prototype.setItem;
-  Storage.prototype.setItem = function (...argumente) {
-    const von = performance.now();
-    speichern.apply(this, argumente);
-    if (String(argumente[0]).startsWith('morvelin-versuch:')) window.Kopien.push({ art: 'speichern', von, dauer: performance.now() - von });
+    const anfrage = ablegen.call(this, wert, ...rest);
+    const dauer = performance.now() - von;
+    if (this.name === 'versuche') window.Kopien.push({ von, dauer, laenge: JSON.stringify(wert).length });
+    return anfrage;
   };
   const Nach_dem_bild = (fertig) => {
     const kanal = new MessageChannel();
@@ -282,9 +277,8 @@ async function Ueben(p, spieler, { bei_zehn = null, schritte: anzahl = SCHRITTE 
       belohnungen.push(eintrag);
     } else if (richtige !== 49) {
       const kopien = await p.evaluate(({ enter, naechstes }) => window.Kopien.splice(0).filter((k) => k.von >= enter && k.von <= naechstes), notiz);
-      const summe = (art) => kopien.filter((k) => k.art === art).reduce((z, k) => z + k.dauer, 0);
-      schritte.push({ schritt: notiz.naechstes - notiz.enter, eigen: notiz.eigen, kopien: kopien.filter((k) => k.art === 'speichern').length,
-        text: summe('text'), speichern: summe('speichern'), laenge: Math.max(0, ...kopien.map((k) => k.laenge ?? 0)) });
+      schritte.push({ schritt: notiz.naechstes - notiz.enter, eigen: notiz.eigen, kopien: kopien.length,
+        speichern: kopien.reduce((z, k) => z + k.dauer, 0), laenge: Math.max(0, ...kopien.map((k) => k.laenge)) });
     }
     if (await p.evaluate(() => !document.getElementById('BtStart').hidden)) {
       await p.click('#BtStart');
@@ -360,9 +354,8 @@ for (const [name, reihe] of IM_PAKET) {
   console.log(`  ${'90th percentile'.padEnd(40)} ${ms(quantil(s, 0.9))} vs ${ms(quantil(site_schritt, 0.9))}  ratio ${(quantil(s, 0.9) / quantil(site_schritt, 0.9)).toFixed(2)}`);
   Zeile('Enter to the changed page (the script\'s)', e, site_eigen, 'the plain site');
   const laengen = Alle(reihe, 'schritte', 'laenge');
-  Wert(`  the device's copy made, ${median(Alle(reihe, 'schritte', 'kopien'))} a step`, Alle(reihe, 'schritte', 'text'),
-    `  (${(quantil(laengen, 0) / 1000).toFixed(1)} to ${(quantil(laengen, 1) / 1000).toFixed(1)} KB)`);
-  Wert('  the device\'s copy stored', Alle(reihe, 'schritte', 'speichern'));
+  Wert(`  the device's copy stored, ${median(Alle(reihe, 'schritte', 'kopien'))} a step`, Alle(reihe, 'schritte', 'speichern'),
+    `  (${(quantil(laengen, 0) / 1000).toFixed(1)} to ${(quantil(laengen, 1) / 1000).toFixed(1)} KB as JSON)`);
 }
 
 // 3: a session's start, the variants in turn, each round beginning with
