@@ -27,8 +27,7 @@ set(MORVELIN_TITELBLAU 1b3f8c)
 
 # This release. Its date and its notes are its <release> in the metainfo,
 # the first of its list, where software centres show them; the date dates
-# the manual page and, where the build gives no SOURCE_DATE_EPOCH, the
-# learning package's files.
+# the manual page and the learning package's files.
 set(MORVELIN_VERSION 1.5.0)
 set(MORVELIN_METAINFO ${CMAKE_CURRENT_LIST_DIR}/packaging/metainfo.xml.in)
 if(NOT CMAKE_SCRIPT_MODE_FILE)

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Zips a folder so that the same files give the same bytes: its files in
-sorted order, each read-only for group and others, deflated, dated by
-SOURCE_DATE_EPOCH where the build gives one (Debian's, from its changelog),
-else by the release's date, so that a tarball without git builds the same.
+sorted order, each read-only for group and others, deflated, dated by the
+release's date (the metainfo's), whoever builds it: Debian's package, whose
+SOURCE_DATE_EPOCH follows its changelog, serves the same zip as the release.
 
 Usage: lernpaket_packen.py <folder> <zip> <release date YYYY-MM-DD>
 """
@@ -13,10 +13,7 @@ import time
 import zipfile
 
 ordner, ziel, datum = sys.argv[1:4]
-if os.environ.get("SOURCE_DATE_EPOCH"):
-    zeit = int(os.environ["SOURCE_DATE_EPOCH"])
-else:
-    zeit = calendar.timegm(time.strptime(datum, "%Y-%m-%d"))
+zeit = calendar.timegm(time.strptime(datum, "%Y-%m-%d"))
 datum = time.gmtime(max(zeit, 315532800))[:6]  # a zip cannot date before 1980
 
 dateien = sorted(os.path.relpath(os.path.join(wurzel, name), ordner)
