@@ -20,6 +20,15 @@ set(MORVELIN_HEIMAT https://morvelin.example)
 set(MORVELIN_OHNE_ANZEIGE "Morvelin braucht eine grafische Oberfläche: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.")
 # SPDX: the program, its pictures and its page.
 set(MORVELIN_LIZENZ GPL-3.0-or-later)
+# What libraries of teaching material file the learning package by (its
+# manifest's LOM): its language, its keywords, its subject, the learners'
+# ages and their stage of school, the last as IMS Meta-data 1.2.1's
+# vocabulary names it.
+set(MORVELIN_SPRACHE de)
+set(MORVELIN_FACH Mathematik)
+set(MORVELIN_STICHWOERTER Subtraktion Nachbaraufgaben "Zahlenraum bis 20" ${MORVELIN_FACH})
+set(MORVELIN_ALTER 6-8)
+set(MORVELIN_STUFE "Primary Education")
 # Its two colours as RRGGBB (a "#" cannot stand in a compiler's definition):
 # the sky behind the icon's ten and the blue of its name and edge.
 set(MORVELIN_HIMMEL d8eeff)

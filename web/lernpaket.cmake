@@ -26,4 +26,11 @@ foreach(datei ${dateien})
 endforeach()
 string(REGEX REPLACE "\n$" "" MORVELIN_DATEIEN "${MORVELIN_DATEIEN}")
 set(MORVELIN_LERNPAKET_TITEL "${MORVELIN_NAME} – Subtrahieren bis 20")
+set(MORVELIN_LOM_STICHWOERTER "")
+foreach(wort ${MORVELIN_STICHWOERTER})
+    string(APPEND MORVELIN_LOM_STICHWOERTER "        <imsmd:keyword>\n"
+           "          <imsmd:langstring xml:lang=\"${MORVELIN_SPRACHE}\">${wort}</imsmd:langstring>\n"
+           "        </imsmd:keyword>\n")
+endforeach()
+string(REGEX REPLACE "\n$" "" MORVELIN_LOM_STICHWOERTER "${MORVELIN_LOM_STICHWOERTER}")
 configure_file(${VORLAGE} ${ORDNER}/imsmanifest.xml @ONLY)
