@@ -36,7 +36,8 @@ set(MORVELIN_TITELBLAU 1b3f8c)
 
 # This release. Its date and its notes are its <release> in the metainfo,
 # the first of its list, where software centres show them; the date dates
-# the manual page and the learning package's files.
+# the manual page and the learning package's files, and the Auswertung
+# says it in German (MORVELIN_TAG: "4. Januar 2027").
 set(MORVELIN_VERSION 1.5.0)
 set(MORVELIN_METAINFO ${CMAKE_CURRENT_LIST_DIR}/packaging/metainfo.xml.in)
 if(NOT CMAKE_SCRIPT_MODE_FILE)
@@ -53,6 +54,9 @@ set(monatsnamen Januar Februar März April Mai Juni Juli August September Oktobe
 math(EXPR monat "${CMAKE_MATCH_4} - 1")
 list(GET monatsnamen ${monat} monat)
 set(MORVELIN_MONAT "${monat} ${CMAKE_MATCH_3}")
+string(REGEX MATCH "[1-9][0-9]*$" tag ${MORVELIN_DATUM})
+set(MORVELIN_TAG "${tag}. ${MORVELIN_MONAT}")
+unset(tag)
 unset(metainfo)
 unset(monat)
 unset(monatsnamen)

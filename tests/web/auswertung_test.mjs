@@ -3,9 +3,9 @@
 // in Chromium, Firefox ESR and WebKit, opened from the disk and from a
 // server, a class whose children make each kind of mistake, its numbers
 // checked against a count of the fixture itself; downloads merged and
-// downloads that are none; in Chromium what only its tools show: a drop,
-// the print, a tablet, axe-core, that nothing leaves the page, and real
-// downloads of Moodle 4.5 and 5.0.
+// downloads that are none; in Chromium what only its tools show: its foot
+// with the release, a drop, the print, a tablet, axe-core, that nothing
+// leaves the page, and real downloads of Moodle 4.5 and 5.0.
 import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtemp, readFile, writeFile } from 'node:fs/promises';
@@ -292,6 +292,22 @@ describe('chromium alone', () => {
       }
     });
   }
+
+  test('its foot says which release it is, in German, also saved on its own', async () => {
+    const { MORVELIN_VERSION: version, MORVELIN_DATUM: datum } = process.env;
+    assert.ok(version && datum, 'MORVELIN_VERSION, MORVELIN_DATUM: the release, as ctest gives it');
+    const tag = new Intl.DateTimeFormat('de-DE', { day: 'numeric', month: 'long', year: 'numeric', timeZone: 'UTC' })
+      .format(new Date(`${datum}T00:00:00Z`));
+    const kontext = await browser.newContext();
+    const seite = await kontext.newPage();
+    try {
+      await seite.goto(Adresse);
+      assert.equal(await seite.locator('footer #Ausgabe').textContent(), `Morvelin – Auswertung, Version ${version} vom ${tag}`);
+      assert.ok(await seite.locator('#Ausgabe').isVisible());
+    } finally {
+      await kontext.close();
+    }
+  });
 
   test('dropped on the page; nothing asked for, sent or kept', async () => {
     const kontext = await browser.newContext();
