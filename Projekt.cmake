@@ -15,6 +15,10 @@ set(MORVELIN_PROJEKT Morvelin-Projekt)
 set(MORVELIN_HERSTELLER "Das ${MORVELIN_PROJEKT}")
 set(MORVELIN_KONTAKT info@morvelin.example)
 set(MORVELIN_HEIMAT https://morvelin.example)
+# Where the releases are published (scripts/veroeffentlichen makes their
+# files): debian/watch looks there, the metainfo names it, the README sends
+# teachers there. A placeholder until whoever publishes sets it.
+set(MORVELIN_VEROEFFENTLICHUNGEN ${MORVELIN_HEIMAT}/releases/)
 # What the program says where there is no display: start.sh and the package's
 # test read it from this line too.
 set(MORVELIN_OHNE_ANZEIGE "Morvelin braucht eine grafische Oberfläche: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.")

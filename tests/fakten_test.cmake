@@ -1,6 +1,7 @@
 # The files the packaging tools read before any build say what Projekt.cmake
-# says: the maker, the contact, the homepage, the licence, and the newest
-# entry of debian/changelog packages this release.
+# says: the maker, the contact, the homepage, where the releases are
+# published, the licence, and the newest entry of debian/changelog packages
+# this release.
 # Usage: cmake -DQUELLE=<source folder> -P fakten_test.cmake
 include(${QUELLE}/Projekt.cmake)
 set(fehler "")
@@ -18,7 +19,9 @@ erwarten(debian/copyright "Upstream-Contact: ${wer}\n")
 erwarten(debian/copyright "Source: ${MORVELIN_HEIMAT}\n")
 erwarten(debian/upstream/metadata "Contact: ${wer}\n")
 erwarten(debian/upstream/metadata "Bug-Submit: mailto:${MORVELIN_KONTAKT}\n")
-erwarten(debian/watch "${MORVELIN_HEIMAT}/")
+# uscan looks for the upstream tarball where the releases are published,
+# by the name scripts/veroeffentlichen gives it.
+erwarten(debian/watch "\n${MORVELIN_VEROEFFENTLICHUNGEN} morvelin-(\\d[\\d.]*)@ARCHIVE_EXT@\n")
 file(STRINGS ${QUELLE}/debian/changelog paketiert LIMIT_COUNT 1)
 if(NOT paketiert MATCHES "^morvelin \\(${MORVELIN_VERSION}-[^)]+\\) ")
     set(fehler "${fehler}\n  debian/changelog's newest entry \"${paketiert}\" is not of ${MORVELIN_VERSION}")
