@@ -1,22 +1,16 @@
-# Writes a file of the site from its template with the project's facts and
+# Writes the page's markup from its template (seite.html) with the project's
+# facts, what the page's data gives it (seite.cmake from seite_bauen), and
 # the page's policy, in which the page's first script (vorab.js, inline) is
-# allowed by its hash: the page's markup (seite.html, with what the page's
-# data gives it, seite.cmake from seite_bauen, and for the site the links to
-# the home screen's manifest and icon, which a learning package, played
-# inside its platform, does without), or the web server's configuration.
+# allowed by its hash; for the site with the links to the home screen's
+# manifest and icon, which a learning package, played inside its platform,
+# does without. With RICHTLINIE, the policy into that file too, for the web
+# server's configuration and the teachers' page.
 # Usage: cmake -DVORLAGE=<template> -DZIEL=<file> -DVORAB=<vorab.js, minified>
-#              -DPYTHON=<python3> [-DDATEN=<seite.cmake>] [-DHEIMBILDSCHIRM=ON|OFF]
-#              [-DAUSWERTUNG_RICHTLINIE=<the Auswertung's policy>]
-#              [-D<fact>=<value> ...] -P seite_schreiben.cmake
+#              -DPYTHON=<python3> -DDATEN=<seite.cmake> -DHEIMBILDSCHIRM=ON|OFF
+#              [-DRICHTLINIE=<file>] -P seite_schreiben.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../Projekt.cmake)
-if(DATEN)
-    include(${DATEN})
-endif()
-# The teacher's Auswertung's own policy (auswertung_schreiben.cmake).
-if(AUSWERTUNG_RICHTLINIE)
-    file(READ ${AUSWERTUNG_RICHTLINIE} MORVELIN_AUSWERTUNG_CSP)
-endif()
+include(${DATEN})
 # What the page may load: only the site's own files and its first script,
 # allowed by its hash; WebAssembly may be compiled, and the pictures are
 # shown from the bytes that were checked (data addresses of them). In the
@@ -39,3 +33,6 @@ else()
     set(MORVELIN_HEIMBILDSCHIRM "")
 endif()
 configure_file(${VORLAGE} ${ZIEL} @ONLY)
+if(RICHTLINIE)
+    file(WRITE ${RICHTLINIE} "${MORVELIN_CSP}")
+endif()
