@@ -24,10 +24,11 @@ set(MORVELIN_VEROEFFENTLICHUNGEN ${MORVELIN_HEIMAT}/releases/)
 set(MORVELIN_OHNE_ANZEIGE "Morvelin braucht eine grafische Oberfläche: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.")
 # SPDX: the program, its pictures and its page.
 set(MORVELIN_LIZENZ GPL-3.0-or-later)
-# What libraries of teaching material file the learning package by (its
-# manifest's LOM): its language, its keywords, its subject, the learners'
-# ages and their stage of school, the last as IMS Meta-data 1.2.1's
-# vocabulary names it.
+# The learning package's title, and what libraries of teaching material
+# file it by (its manifest's LOM; docs/bibliotheken.md for their forms): its
+# language, its keywords, its subject, the learners' ages and their stage of
+# school, the last as IMS Meta-data 1.2.1's vocabulary names it.
+set(MORVELIN_LERNPAKET_TITEL "${MORVELIN_NAME} – Subtrahieren bis 20")
 set(MORVELIN_SPRACHE de)
 set(MORVELIN_FACH Mathematik)
 set(MORVELIN_STICHWOERTER Subtraktion Nachbaraufgaben "Zahlenraum bis 20" ${MORVELIN_FACH})

@@ -1,7 +1,8 @@
 # The files the packaging tools read before any build say what Projekt.cmake
 # says: the maker, the contact, the homepage, where the releases are
 # published, the licence, and the newest entry of debian/changelog packages
-# this release.
+# this release; and so does the text for the forms of libraries of teaching
+# material (docs/bibliotheken.md), which no build reads.
 # Usage: cmake -DQUELLE=<source folder> -P fakten_test.cmake
 include(${QUELLE}/Projekt.cmake)
 set(fehler "")
@@ -33,6 +34,25 @@ if(MORVELIN_LIZENZ STREQUAL GPL-3.0-or-later)
 else()
     set(fehler "${fehler}\n  no DEP-5 name known for ${MORVELIN_LIZENZ}")
 endif()
+# The text for the forms of libraries of teaching material gives what the
+# manifest's LOM gives them, its vocabulary's terms in German.
+set(deutsch_de Deutsch)
+set(deutsch_Primary_Education Primarstufe)
+string(REPLACE " " _ stufe "${MORVELIN_STUFE}")
+foreach(begriff ${MORVELIN_SPRACHE} ${stufe})
+    if(NOT DEFINED deutsch_${begriff})
+        set(fehler "${fehler}\n  no German name known for ${begriff}")
+    endif()
+endforeach()
+string(REPLACE ";" ", " stichwoerter "${MORVELIN_STICHWOERTER}")
+string(REPLACE "-" "–" alter ${MORVELIN_ALTER})
+foreach(zeile "Titel | ${MORVELIN_LERNPAKET_TITEL}" "Beschreibung | ${MORVELIN_KURZ}"
+              "Stichwörter | ${stichwoerter}" "Fach | ${MORVELIN_FACH}"
+              "Bildungsstufe | ${deutsch_${stufe}}" "Alter | ${alter}" "Sprache | ${deutsch_${MORVELIN_SPRACHE}}"
+              "Lizenz | GNU General Public License, Version 3 oder später (${MORVELIN_LIZENZ})"
+              "Herausgeber | ${MORVELIN_HERSTELLER}, ${MORVELIN_KONTAKT}" "Adresse | ${MORVELIN_VEROEFFENTLICHUNGEN}")
+    erwarten(docs/bibliotheken.md "\n| ${zeile} |\n")
+endforeach()
 if(fehler)
     message(FATAL_ERROR "Not what Projekt.cmake says:${fehler}")
 endif()

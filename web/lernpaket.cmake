@@ -25,7 +25,6 @@ foreach(datei ${dateien})
     string(APPEND MORVELIN_DATEIEN "      <file href=\"${datei}\"/>\n")
 endforeach()
 string(REGEX REPLACE "\n$" "" MORVELIN_DATEIEN "${MORVELIN_DATEIEN}")
-set(MORVELIN_LERNPAKET_TITEL "${MORVELIN_NAME} – Subtrahieren bis 20")
 set(MORVELIN_LOM_STICHWOERTER "")
 foreach(wort ${MORVELIN_STICHWOERTER})
     string(APPEND MORVELIN_LOM_STICHWOERTER "        <imsmd:keyword>\n"
