@@ -1,8 +1,9 @@
 # The files the packaging tools read before any build say what Projekt.cmake
 # says: the maker, the contact, the homepage, where the releases are
 # published, the licence, and the newest entry of debian/changelog packages
-# this release; and so does the text for the forms of libraries of teaching
-# material (docs/bibliotheken.md), which no build reads.
+# this release; and so do the README, where it sends teachers for the
+# releases, and the text for the forms of libraries of teaching material
+# (docs/bibliotheken.md), which no build reads.
 # Usage: cmake -DQUELLE=<source folder> -P fakten_test.cmake
 include(${QUELLE}/Projekt.cmake)
 set(fehler "")
@@ -23,6 +24,7 @@ erwarten(debian/upstream/metadata "Bug-Submit: mailto:${MORVELIN_KONTAKT}\n")
 # uscan looks for the upstream tarball where the releases are published,
 # by the name scripts/veroeffentlichen gives it.
 erwarten(debian/watch "\n${MORVELIN_VEROEFFENTLICHUNGEN} morvelin-(\\d[\\d.]*)@ARCHIVE_EXT@\n")
+erwarten(README.md "<${MORVELIN_VEROEFFENTLICHUNGEN}>")
 file(STRINGS ${QUELLE}/debian/changelog paketiert LIMIT_COUNT 1)
 if(NOT paketiert MATCHES "^morvelin \\(${MORVELIN_VERSION}-[^)]+\\) ")
     set(fehler "${fehler}\n  debian/changelog's newest entry \"${paketiert}\" is not of ${MORVELIN_VERSION}")

@@ -11,6 +11,8 @@
 //   MORVELIN_ADRESSE=http://127.0.0.1/morvelin/  MORVELIN_STOPPEN="apache2ctl -k stop"
 //   MORVELIN_STARTEN="apache2ctl -k start"  MORVELIN_BILDER=/etc/morvelin-web/bilder
 //   MORVELIN_SITE=/usr/share/morvelin-web
+// and MORVELIN_MOTOR=chromium to drive the engine by playwright-core instead
+// (the release's site, where the npm packages are: veroeffentlichung_test.sh).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execSync } from 'node:child_process';
@@ -101,7 +103,7 @@ test('the server answers with the site\'s files, as they are, and nothing else',
 });
 
 let motor;
-before(async () => { motor = await Motor('chromedriver'); });
+before(async () => { motor = await Motor(process.env.MORVELIN_MOTOR || 'chromedriver'); });
 after(async () => {
   await motor?.ende();
   await stand.zuruecksetzen();
