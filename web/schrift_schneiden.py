@@ -8,13 +8,21 @@ licence, which stay in the file; the family, full, unique and PostScript
 names are ours. LIZENZ.txt beside the fonts gives each one's source and
 notice, and the licence's full text.
 
-Usage: schrift_schneiden.py <folder> <OFL.txt> (<font> <file> <family> <characters>)...
+Each is dated by the release's date (the metainfo's), not by the time of
+the build nor by SOURCE_DATE_EPOCH, which Debian's package takes from its
+changelog: every build of a release gives the same bytes.
+
+Usage: schrift_schneiden.py <folder> <OFL.txt> <release date YYYY-MM-DD>
+           (<font> <file> <family> <characters>)...
 <characters> as fontTools takes them: U+0030-0039,U+003F
 """
+import calendar
 import sys
+import time
 from pathlib import Path
 
 from fontTools import subset
+from fontTools.misc.timeTools import timestampSinceEpoch
 from fontTools.ttLib import TTFont
 
 # Kept from the original: the copyright notice and the licence's address; the
@@ -35,7 +43,7 @@ def lizenzsatz(schrift):
     return name(schrift, 13).split("\n\n")[0].strip()
 
 
-def schneiden(quelle, ziel, familie, zeichen):
+def schneiden(quelle, ziel, familie, zeichen, datum):
     schrift = TTFont(quelle)
     herkunft = f"{name(schrift, 4)}, {name(schrift, 5)}"
     optionen = subset.Options()
@@ -56,20 +64,22 @@ def schneiden(quelle, ziel, familie, zeichen):
                          (6, f"{familie.replace(' ', '')}-{stil.replace(' ', '')}")):
         tabelle.setName(text, nummer, 3, 1, 0x409)
     schrift.flavor = "woff2"
+    schrift["head"].modified = timestampSinceEpoch(calendar.timegm(time.strptime(datum, "%Y-%m-%d")))
+    schrift.recalcTimestamp = False
     schrift.save(ziel)
     return (f"{Path(ziel).name}: \"{familie} {stil}\", cut down to the characters the page "
             f"shows from {herkunft}.\n{name(TTFont(quelle), 0)}\n{lizenzsatz(TTFont(quelle))}\n")
 
 
 def main(argv):
-    if len(argv) < 7 or (len(argv) - 3) % 4:
+    if len(argv) < 8 or (len(argv) - 4) % 4:
         sys.exit(__doc__)
-    ordner, ofl = Path(argv[1]), Path(argv[2])
+    ordner, ofl, datum = Path(argv[1]), Path(argv[2]), argv[3]
     ordner.mkdir(parents=True, exist_ok=True)
     hinweise = []
-    for i in range(3, len(argv), 4):
+    for i in range(4, len(argv), 4):
         quelle, datei, familie, zeichen = argv[i:i + 4]
-        hinweise.append(schneiden(quelle, ordner / datei, familie, zeichen))
+        hinweise.append(schneiden(quelle, ordner / datei, familie, zeichen, datum))
     text = ("The fonts of this page are Modified Versions of fonts under the SIL Open\n"
             "Font License, renamed as the licence asks. Their notices, then the licence.\n\n"
             + "\n".join(hinweise) + "\n" + ofl.read_text(encoding="utf-8"))
