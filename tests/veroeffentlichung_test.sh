@@ -5,9 +5,10 @@
 #   sha256sum -c reads it, the notes in German and English as the metainfo
 #   has them;
 # - the site, the learning package and the Auswertung byte for byte what
-#   morvelin-web installs, the upstream tarball scripts/paket's, the site's
-#   tarball with LICENSE and the examples morvelin-web carries, its entries
-#   root's and dated by the release;
+#   morvelin-web installs, and what this build made (as scripts/web makes
+#   them), the upstream tarball scripts/paket's, the site's tarball with
+#   LICENSE and the examples morvelin-web carries, its entries root's and
+#   dated by the release;
 # - made a second time from the same packages, in another time zone, locale
 #   and umask, the same bytes;
 # - the site's tarball unpacked into a folder and served by a plain Apache
@@ -20,11 +21,13 @@
 #   read as a library reads it (tests/web/metadaten_test.mjs).
 # Whether two builds give the same packages, and so the same release,
 # scripts/reproduzierbar checks.
-# Usage: tests/veroeffentlichung_test.sh <packages> <folder>   (ctest: build/pakete, after the test paket)
+# Usage: tests/veroeffentlichung_test.sh <packages> <folder> <the build's site>
+#   (ctest: build/pakete, after the test paket, and build/site)
 set -euo pipefail
 quelle=$(cd "$(dirname "$0")/.." && pwd)
 pakete=$(cd "$1" && pwd)
 a=$2
+gebaut=$3
 rm -rf "$a"
 mkdir -p "$a"
 a=$(cd "$a" && pwd)
@@ -70,6 +73,7 @@ archiv=$www/morvelin-web-$version
   || fehler "the site's tarball holds: $(cd "$archiv" && echo *)"
 diff -r -x bilder "$archiv/morvelin" "$installiert/usr/share/morvelin-web" || fehler "the site is not what morvelin-web installs"
 diff -r "$archiv/morvelin/bilder" "$installiert/etc/morvelin-web/bilder" || fehler "the pictures are not morvelin-web's"
+diff -r "$archiv/morvelin" "$gebaut" || fehler "the site is not what this build made"
 for beispiel in WEBSERVER.md morvelin-apache.conf morvelin-nginx.conf; do
   cmp "$archiv/$beispiel" "$installiert/usr/share/doc/morvelin-web/examples/$beispiel"
 done
