@@ -172,6 +172,13 @@ test('a page that dies without a goodbye: on another device the last reward, on 
     const { spieler, fenster } = await Im_Fenster(tablet, plattform);
     await Weiter(fenster);
     const gegeben = await Ueben(fenster, 15, [], () => Commits_abwarten(spieler, 2));
+    // Its copy written (a moment after the answer), then the page killed.
+    await Warten(Chromium_seite(spieler), 'the device\'s copy at 15', async () => new Promise((fertig) => {
+      indexedDB.open('morvelin', 1).onsuccess = ({ target: { result: datenbank } }) => {
+        datenbank.transaction('versuche').objectStore('versuche').getAll().onsuccess = ({ target: { result } }) =>
+          fertig(result.some((v) => v.daten.fortschritt.reihe?.anzahl === 15));
+      };
+    }));
     const tot = new Promise((fertig) => fenster.roh.once('crash', fertig));
     const cdp = await tablet.newCDPSession(fenster.roh);
     cdp.send('Page.crash').catch(() => {});
