@@ -43,7 +43,7 @@ set(MORVELIN_TITELBLAU 1b3f8c)
 # the first of its list, where software centres show them; the date dates
 # the manual page and the learning package's files, and the Auswertung
 # says it in German (MORVELIN_TAG: "4. Januar 2027").
-set(MORVELIN_VERSION 1.5.0)
+set(MORVELIN_VERSION 1.6.0)
 set(MORVELIN_METAINFO ${CMAKE_CURRENT_LIST_DIR}/packaging/metainfo.xml.in)
 if(NOT CMAKE_SCRIPT_MODE_FILE)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${MORVELIN_METAINFO})
