@@ -74,7 +74,7 @@ test('what is no state or no kept record is nothing', () => {
   const kaputt = Geraet(9, 8, [{ i: 0, werte: ['zu kurz'] }, Antwort(1, false), { i: -1, werte: ELEMENTE }]);
   assert.deepEqual(Planen(Plattform({ zaehler: 0, fortschritt: Fortschritt(9, 8) }), kaputt).schreiben.map((a) => a.i), []);
   assert.deepEqual(Planen(Plattform({ zaehler: 1, fortschritt: Fortschritt(9, 8) }), kaputt).schreiben.map((a) => a.i), [1]);
-  assert.deepEqual(Planen(Plattform({}), { fortschritt: 'kaputt', antworten: [Antwort(0, false)] }).schreiben, []);
+  assert.deepEqual(Planen(Plattform({}), { fortschritt: 'kaputt', antworten: [Antwort(0, false)] }, () => MARKE).schreiben, []);
 });
 
 test('the activity: a package\'s folder, Moodle\'s revision left out', () => {
