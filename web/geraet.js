@@ -15,9 +15,9 @@ const FRIST = 14 * 24 * 3600 * 1000;
 // A browser that does not open its database soon is taken as one without.
 const GEDULD = 1000;
 
-// The activity of a package's address: its folder, where Moodle's the
-// revision (pluginfile.php/<context>/mod_scorm/content/<revision>/) left
-// out, so that a teacher's update of the package keeps what a child did.
+// The activity of a package's address: its folder, without Moodle's
+// revision (pluginfile.php/<context>/mod_scorm/content/<revision>/), so
+// that a teacher's update of the package keeps what a child did.
 export function Aktivitaet(adresse) {
   const ort = new URL('.', adresse);
   return `${ort.origin}${ort.pathname.replace(/(\/mod_scorm\/content\/)\d+\/$/, '$1')}`;

@@ -81,10 +81,8 @@ export function Laufzeit(API, { Gezeichnet, Probe, Vorher = () => {} }) {
     if (bekannt) for (const karte of [gesendet, geliefert]) karte.set(element, wert);
     return wert;
   };
-  // Delivered, or nothing to deliver: one the platform refused, or never set.
-  const Geliefert = (element) => abgelehnt.has(element) || !werte.has(element) || geliefert.get(element) === werte.get(element);
-  const Gesetzt_und_geliefert = (element) => abgelehnt.has(element) ||
-    (werte.has(element) && geliefert.get(element) === werte.get(element));
+  // As it stands delivered, or one the platform refused ever to take.
+  const Geliefert = (element) => (werte.has(element) ? geliefert.get(element) === werte.get(element) : abgelehnt.has(element));
 
   // The times a commit held the page; a key pressed in one of them is
   // dropped until it is let go, a press of the pointer until its click.
@@ -134,9 +132,9 @@ export function Laufzeit(API, { Gezeichnet, Probe, Vorher = () => {} }) {
   let unterwegs = false;
   let frei = false;
   let nachher = () => {};
-  const Versteckt = () => new Promise((weiter) => {
+  const Versteckt = (signal) => new Promise((weiter) => {
     if (document.visibilityState === 'hidden') weiter();
-    else document.addEventListener('visibilitychange', weiter, { once: true });
+    else document.addEventListener('visibilitychange', weiter, { once: true, signal });
   });
   // While a commit is on its way, the page says so (data-sendet).
   const wurzel = document.documentElement.dataset;
@@ -152,7 +150,9 @@ export function Laufzeit(API, { Gezeichnet, Probe, Vorher = () => {} }) {
           schritt.setzen();
         }
         Vorher();
-        await Promise.race([Gezeichnet(), Versteckt()]);
+        const gewartet = new AbortController();
+        await Promise.race([Gezeichnet(), Versteckt(gewartet.signal)]);
+        gewartet.abort();
         if (!(await Erreichbar(Probe)) || beendet) break;
         Commit();
         schritte.shift();
@@ -166,7 +166,7 @@ export function Laufzeit(API, { Gezeichnet, Probe, Vorher = () => {} }) {
   addEventListener('online', Abarbeiten);
 
   return {
-    Rufen, Setzen, Lesen, Geliefert, Gesetzt_und_geliefert,
+    Rufen, Setzen, Lesen, Geliefert,
     // Everything the package set so far has been delivered.
     Alles_geliefert: () => [...werte.keys()].every(Geliefert),
     // A commit to make, after `setzen`; none is begun before Freigeben.

@@ -120,7 +120,7 @@ export async function Berichten(API, { Gezeichnet }) {
   // completed and everything delivered.
   const Merken = () => {
     for (const a of antworten) {
-      a.geliefert ||= ELEMENTE.every((element) => laufzeit.Gesetzt_und_geliefert(`cmi.interactions.${a.i}.${element}`));
+      a.geliefert ||= ELEMENTE.every((element) => laufzeit.Geliefert(`cmi.interactions.${a.i}.${element}`));
     }
     if (!ablage) return;
     if (abgeschlossen && laufzeit.Alles_geliefert() && antworten.every((a) => a.geliefert)) ablage.Entfernen();

@@ -57,13 +57,15 @@ export async function Im_Fenster(kontext, plattform, abfrage = 'modus=fenster') 
 export const Mit_Versuch = (plattform, versuch, abfrage = 'modus=fenster') => `${abfrage}&versuch=${plattform.versuch_geben(versuch)}`;
 
 // What the device keeps for the platform's pages (IndexedDB), read and
-// written from the player's page: { name: { zeit, daten } }.
-export const Behalten = (spieler) => spieler.evaluate(() => new Promise((fertig, fehler) => {
+// written from the player's page: { name: { zeit, daten } }; with `neu`
+// one record { name, wert } written first.
+const Ablage = (spieler, neu = null) => spieler.evaluate((neu) => new Promise((fertig, fehler) => {
   const anfrage = indexedDB.open('morvelin', 1);
   anfrage.onupgradeneeded = () => anfrage.result.createObjectStore('versuche');
   anfrage.onerror = () => fehler(anfrage.error);
   anfrage.onsuccess = () => {
-    const versuche = anfrage.result.transaction('versuche').objectStore('versuche');
+    const versuche = anfrage.result.transaction('versuche', 'readwrite').objectStore('versuche');
+    if (neu) versuche.put(neu.wert, neu.name);
     const alle = {};
     versuche.openCursor().onsuccess = ({ target: { result: zeiger } }) => {
       if (!zeiger) return fertig(alle);
@@ -71,17 +73,12 @@ export const Behalten = (spieler) => spieler.evaluate(() => new Promise((fertig,
       zeiger.continue();
     };
   };
-}));
-export const Behalten_setzen = (spieler, name, wert) => spieler.evaluate(({ name, wert }) => new Promise((fertig, fehler) => {
-  const anfrage = indexedDB.open('morvelin', 1);
-  anfrage.onupgradeneeded = () => anfrage.result.createObjectStore('versuche');
-  anfrage.onerror = () => fehler(anfrage.error);
-  anfrage.onsuccess = () => {
-    const transaktion = anfrage.result.transaction('versuche', 'readwrite');
-    transaktion.objectStore('versuche').put(wert, name);
-    transaktion.oncomplete = () => fertig();
-  };
-}), { name, wert });
+}), neu);
+export const Behalten = (spieler) => Ablage(spieler);
+export const Behalten_setzen = (spieler, name, wert) => Ablage(spieler, { name, wert });
+// Until what the device keeps satisfies `pruefen`.
+export const Behalten_abwarten = (spieler, was, pruefen) =>
+  Warten({ js: async () => pruefen(await Behalten(spieler)) }, was);
 
 // What the package has called, as the player noted it, and what the
 // run-time holds.

@@ -15,7 +15,7 @@ import { Chromium, Chromium_seite } from './Motoren.mjs';
 import { Id } from './Pruefstand.mjs';
 import { Warten, Zustand, Bereit } from './Gang.mjs';
 import { Entpacken, Plattform, Paketordner } from './Lernplattform.mjs';
-import { Im_Fenster, Mit_Versuch, Behalten, Behalten_setzen, Aufrufe, Commits, Commits_abwarten, Naechste_Frage, Weiter, Ueben, Verlassen,
+import { Im_Fenster, Mit_Versuch, Behalten, Behalten_setzen, Behalten_abwarten, Aufrufe, Commits, Commits_abwarten, Naechste_Frage, Weiter, Ueben, Verlassen,
   Schliessen, Streng, Wie_gegeben } from './Spielen.mjs';
 
 let browser;
@@ -173,12 +173,8 @@ test('a page that dies without a goodbye: on another device the last reward, on 
     await Weiter(fenster);
     const gegeben = await Ueben(fenster, 15, [], () => Commits_abwarten(spieler, 2));
     // Its copy written (a moment after the answer), then the page killed.
-    await Warten(Chromium_seite(spieler), 'the device\'s copy at 15', async () => new Promise((fertig) => {
-      indexedDB.open('morvelin', 1).onsuccess = ({ target: { result: datenbank } }) => {
-        datenbank.transaction('versuche').objectStore('versuche').getAll().onsuccess = ({ target: { result } }) =>
-          fertig(result.some((v) => v.daten.fortschritt.reihe?.anzahl === 15));
-      };
-    }));
+    await Behalten_abwarten(spieler, 'the device\'s copy at 15',
+      (behalten) => Object.values(behalten).some((v) => v.daten.fortschritt.reihe?.anzahl === 15));
     const tot = new Promise((fertig) => fenster.roh.once('crash', fertig));
     const cdp = await tablet.newCDPSession(fenster.roh);
     cdp.send('Page.crash').catch(() => {});
