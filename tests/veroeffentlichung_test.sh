@@ -65,8 +65,10 @@ dpkg-deb -x "$pakete"/morvelin-web_*_all.deb "$installiert"
 cmp "$freigabe/morvelin-scorm-$version.zip" "$installiert/usr/share/morvelin-web/morvelin-scorm.zip"
 cmp "$freigabe/morvelin-auswertung-$version.html" "$installiert/usr/share/morvelin-web/morvelin-auswertung.html"
 cmp "$freigabe/morvelin-$version.tar.xz" "$pakete/morvelin_$version.orig.tar.xz"
-www=$a/www
-mkdir "$www"
+# Unpacked where the server's user can read it, which a checkout in a
+# private folder (mktemp -d) is not.
+www=$(mktemp -d)
+trap 'rm -rf "$www"' EXIT
 tar -C "$www" -xJf "$freigabe/morvelin-web-$version.tar.xz"
 archiv=$www/morvelin-web-$version
 [ "$(cd "$archiv" && ls)" = "$(printf '%s\n' LICENSE WEBSERVER.md morvelin morvelin-apache.conf morvelin-nginx.conf)" ] \
@@ -119,7 +121,7 @@ stoppen="/usr/sbin/apache2 -f $apache/httpd.conf -k stop"
 : >"$apache/fehler.log"
 exec 3< <(tail -F -n +1 "$apache/fehler.log" 2>/dev/null)
 mitlesen=$!
-trap '/usr/sbin/apache2 -f "$apache/httpd.conf" -k stop 2>/dev/null || true; kill "$mitlesen" 2>/dev/null || true' EXIT
+trap '/usr/sbin/apache2 -f "$apache/httpd.conf" -k stop 2>/dev/null || true; kill "$mitlesen" 2>/dev/null || true; rm -rf "$www"' EXIT
 /usr/sbin/apache2 -f "$apache/httpd.conf" -k start
 # Apache says when it serves.
 timeout 20 grep -q -m1 'resuming normal operations' <&3 || { cat "$apache/fehler.log"; fehler "Apache did not start"; }
